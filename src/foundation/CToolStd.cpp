@@ -1,0 +1,122 @@
+#include "foundation/CToolStd.h"
+
+#include <climits>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+
+namespace qel {
+
+CToolStd::CToolStd() { std::setlocale(LC_ALL, ""); }
+
+void CToolStd::StrCpyS(char* dst, std::size_t size, const char* src) const {
+  StrNCpyS(dst, src, size);
+}
+
+wchar_t* CToolStd::StrCpyS(wchar_t* dst, std::size_t size, const wchar_t* src) const {
+  return CopyStrS(dst, size, src);
+}
+
+wchar_t* CToolStd::WCsCpyS(wchar_t* dst, std::size_t size, const wchar_t* src) const {
+  return CopyStrS(dst, size, src);
+}
+
+wchar_t* CToolStd::CopyStrS(wchar_t* dst, std::size_t size, const wchar_t* src) const {
+  if (dst == nullptr || size == 0) return dst;
+  std::size_t i = 0;
+  if (src != nullptr) {
+    for (; i + 1 < size && src[i] != L'\0'; ++i) dst[i] = src[i];
+  }
+  dst[i] = L'\0';
+  return dst;
+}
+
+void CToolStd::StrNCpyS(char* dst, const char* src, std::size_t n) const {
+  if (dst == nullptr || n == 0) return;
+  std::size_t i = 0;
+  if (src != nullptr) {
+    for (; i + 1 < n && src[i] != '\0'; ++i) dst[i] = src[i];
+  }
+  dst[i] = '\0';
+}
+
+namespace {
+bool IsSpTab(wchar_t c) { return c == L' ' || c == L'\t'; }
+bool IsSpCrTab(wchar_t c) { return IsSpTab(c) || c == L'\r'; }
+bool IsSpZenTab(wchar_t c) { return IsSpTab(c) || c == L'\x3000'; }
+
+template <class Pred>
+std::wstring TrimLeft(const std::wstring& s, Pred removable) {
+  std::size_t i = 0;
+  while (i < s.size() && removable(s[i])) ++i;
+  return s.substr(i);
+}
+
+template <class Pred>
+std::wstring TrimRight(const std::wstring& s, Pred removable) {
+  std::size_t n = s.size();
+  while (n > 0 && removable(s[n - 1])) --n;
+  return s.substr(0, n);
+}
+}  // namespace
+
+std::wstring CToolStd::TrimSpTabL(const std::wstring& s) const { return TrimLeft(s, IsSpTab); }
+std::wstring CToolStd::TrimSpTabR(const std::wstring& s) const { return TrimRight(s, IsSpTab); }
+std::wstring CToolStd::TrimSpTab(const std::wstring& s) const { return TrimSpTabR(TrimSpTabL(s)); }
+std::wstring CToolStd::TrimSpCrTabR(const std::wstring& s) const {
+  return TrimRight(s, IsSpCrTab);
+}
+std::wstring CToolStd::TrimR(const std::wstring& s) const { return TrimRight(s, IsSpZenTab); }
+
+std::string CToolStd::IntToStr(int n) const { return std::to_string(n); }
+std::wstring CToolStd::IntToWStr(int n) const { return std::to_wstring(n); }
+std::wstring CToolStd::IntToStrW(int n) const { return IntToWStr(n); }
+
+std::string CToolStd::GetOrdinalNrStr(int n) const {
+  switch (n) {
+    case 1:
+      return "1st";
+    case 2:
+      return "2nd";
+    case 3:
+      return "3rd";
+    default:
+      return IntToStr(n) + "th";
+  }
+}
+
+std::wstring CToolStd::GetOrdinalNrStrW(int n) const { return strTOwstr(GetOrdinalNrStr(n)); }
+
+std::wstring CToolStd::strTOwstr(const std::string& s) const {
+  std::wstring out;
+  if (s.empty()) return out;
+  std::mbstate_t st{};
+  const char* p = s.c_str();
+  std::size_t left = std::strlen(p);
+  while (left > 0) {
+    wchar_t wc = 0;
+    std::size_t r = std::mbrtowc(&wc, p, left, &st);
+    if (r == 0 || r == static_cast<std::size_t>(-1) || r == static_cast<std::size_t>(-2)) break;
+    out.push_back(wc);
+    p += r;
+    left -= r;
+  }
+  return out;
+}
+
+std::string CToolStd::wstrTOstr(const std::wstring& ws) const {
+  std::string out;
+  if (ws.empty()) return out;
+  std::mbstate_t st{};
+  char buf[MB_LEN_MAX];
+  for (wchar_t wc : ws) {
+    if (wc == L'\0') break;
+    std::size_t r = std::wcrtomb(buf, wc, &st);
+    if (r == static_cast<std::size_t>(-1)) break;
+    out.append(buf, r);
+  }
+  return out;
+}
+
+}  // namespace qel

@@ -1,0 +1,45 @@
+// Small text operations shared by every part of the program.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace qel {
+
+class CToolStd {
+ public:
+  CToolStd();
+  ~CToolStd() = default;
+
+  // Copies into character arrays. `size` is the capacity of dst: at most
+  // size - 1 characters are copied and the copy is always terminated.
+  void StrCpyS(char* dst, std::size_t size, const char* src) const;
+  wchar_t* StrCpyS(wchar_t* dst, std::size_t size, const wchar_t* src) const;
+  wchar_t* WCsCpyS(wchar_t* dst, std::size_t size, const wchar_t* src) const;
+  wchar_t* CopyStrS(wchar_t* dst, std::size_t size, const wchar_t* src) const;
+  void StrNCpyS(char* dst, const char* src, std::size_t n) const;
+
+  // Trims of the two ends of a wide string.
+  std::wstring TrimSpTabL(const std::wstring& s) const;
+  std::wstring TrimSpTabR(const std::wstring& s) const;
+  std::wstring TrimSpTab(const std::wstring& s) const;
+  std::wstring TrimSpCrTabR(const std::wstring& s) const;
+  std::wstring TrimR(const std::wstring& s) const;
+
+  // Numbers as text.
+  std::string IntToStr(int n) const;
+  std::wstring IntToWStr(int n) const;
+  std::wstring IntToStrW(int n) const;
+  std::string GetOrdinalNrStr(int n) const;
+  std::wstring GetOrdinalNrStrW(int n) const;
+
+  // Conversions through the current locale. Each starts from the initial
+  // conversion state and stops at the first sequence it cannot convert.
+  std::wstring strTOwstr(const std::string& s) const;
+  std::string wstrTOstr(const std::wstring& ws) const;
+};
+
+extern CToolStd ToolStd;
+extern CToolStd* const tStd;
+
+}  // namespace qel

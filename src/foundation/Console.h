@@ -1,0 +1,33 @@
+// The one path by which console text leaves the program.
+//
+// Narrow text is written as it is; wide text is first converted with the
+// locale's conversion and then written on the same C stream, so the two
+// never interleave badly (no wide-oriented output on stdout).
+#pragma once
+
+#include <string>
+
+namespace qel {
+namespace con {
+
+void Put(const std::string& s);
+void Put(const char* s);
+void Put(const std::wstring& ws);
+void Put(const wchar_t* ws);
+void Put(int n);
+// A line end followed by a flush of standard output.
+void Endl();
+void Flush();
+
+// Reads one line of standard input into `line` without its line end.
+// Returns false at end of input (or a read error) when nothing was read.
+bool ReadLine(std::string& line);
+
+}  // namespace con
+
+// Sets the C library's locale for all categories from the environment.
+// When the environment names a locale this machine lacks, the locale that
+// was in force stays as it is.
+void SetLocaleFromEnv();
+
+}  // namespace qel

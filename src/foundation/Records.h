@@ -1,0 +1,96 @@
+// The records of the per-file store: one line, one program, and the small
+// records that hang off a line.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qel {
+
+// Capacity of a line's operand buffers: at most 249 characters and a NUL.
+constexpr int kOprndChH = 250;
+
+// One memory word generated for a line.
+class TWord {
+ public:
+  int Bin = 0;
+  int rlAdr = 0;
+  int abAdr = 0;
+  int LineNr = 0;
+  std::wstring Note;
+};
+
+// One character of a character constant or literal.
+class TCharConstW {
+ public:
+  int Bin = 0;
+  int abAdr = 0;
+};
+
+// The literal of a line's address operand.
+class TLiteralConstW {
+ public:
+  int Bin = 0;
+  int rlAdr = 0;
+  int abAdr = 0;
+  std::vector<TCharConstW> vecBin;
+};
+
+// One operand of a DC statement.
+class TOprndWChAtDC {
+ public:
+  std::wstring Str;
+  int Bin = 0;
+  std::vector<TCharConstW> vecBin;
+  std::wstring Type;
+  int WordKazu = 0;
+  int abAdr = 0;
+};
+
+// One program of the source file: a START line up to its END line.
+class TPrgDataW {
+ public:
+  int MaxRlWordKazu = 0;
+  int AbAdrAtStart = 0;
+  int AbAdrAtLiteConst = 0;
+  int AbAdrAtEnd = 0;
+  std::wstring PrgName;
+  bool PrgNameInUse = false;
+  int StartLine = 0;
+  int EndLine = 0;
+
+  int GetAbAdrAtStart() const;
+};
+
+// One physical line of the source file and every stage of its analysis.
+class TSrcDataW {
+ public:
+  std::wstring Src;
+  std::wstring tSrc;
+  int rlAdr = 0;
+  int abAdr = 0;
+  std::wstring Label;
+  std::wstring OpStr;
+  bool LabelInUse = false;
+  std::wstring OpOprndComStr;
+  std::wstring OprndComStr;
+  wchar_t OprndComChH[kOprndChH] = {};
+  wchar_t Oprnd1ChH[kOprndChH] = {};
+  wchar_t Oprnd2ChH[kOprndChH] = {};
+  wchar_t Oprnd3ChH[kOprndChH] = {};
+  wchar_t Oprnd4ChH[kOprndChH] = {};
+  std::wstring Oprnd1Str;
+  int word_kazu = 0;
+  int first_word = 0;
+  int sec_word = 0;
+  std::vector<TWord> vecWord;
+  std::vector<TLiteralConstW> vecLiteConst;
+  std::vector<TOprndWChAtDC> vecOprndAtDC;
+
+  // The operand buffers as one table: 0 is OprndComChH, 1 to 4 are
+  // Oprnd1ChH to Oprnd4ChH. Returns nullptr for any other k.
+  wchar_t* OprndChH(int k);
+  const wchar_t* OprndChH(int k) const;
+};
+
+}  // namespace qel

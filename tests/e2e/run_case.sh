@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Runs one end-to-end case: run_case.sh <tavrelon binary> <case folder>
+set -u
+bin=$(readlink -f "$1")
+case_dir=$(readlink -f "$2")
+here=$(dirname "$(readlink -f "$0")")
+masks="$here/masks.sed"
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+work="$root/work"
+mkdir -p "$work" "$root/bin"
+
+# Stand-in editor: records its arguments outside the run folder.
+cat > "$root/bin/gedit" <<STUB
+#!/usr/bin/env bash
+printf 'gedit' >> "$root/gedit.tmp"
+for a in "\$@"; do printf ' %s' "\$a" >> "$root/gedit.tmp"; done
+printf '\n' >> "$root/gedit.tmp"
+mv "$root/gedit.tmp" "$root/gedit.log.\$\$"
+STUB
+chmod +x "$root/bin/gedit"
+
+[ -f "$case_dir/tavrelon.ini" ] && cp "$case_dir/tavrelon.ini" "$work/"
+[ -d "$case_dir/files" ] && cp -R "$case_dir/files/." "$work/"
+
+export LC_ALL=C.UTF-8 TZ=UTC PATH="$root/bin:$PATH"
+if [ -f "$case_dir/env" ]; then
+  while IFS= read -r kv || [ -n "$kv" ]; do
+    [ -n "$kv" ] && export "$kv"
+  done < "$case_dir/env"
+fi
+
+cd "$work"
+cat "$case_dir/answers" | timeout 20 "$bin" > "$root/out.raw" 2>&1
+rc=$?
+cd "$root"
+
+fail=0
+mask() { sed -f "$masks" "$1"; }
+
+expected_rc=0
+[ -f "$case_dir/expected.rc" ] && expected_rc=$(cat "$case_dir/expected.rc")
+if [ "$rc" != "$expected_rc" ]; then
+  echo "exit status $rc, expected $expected_rc"
+  fail=1
+fi
+
+mask "$root/out.raw" > "$root/out"
+if [ "${UPDATE:-}" = 1 ]; then
+  cp "$root/out" "$case_dir/expected.out"
+fi
+if ! diff -u "$case_dir/expected.out" "$root/out"; then
+  echo "console text differs (above: - expected, + actual)"
+  fail=1
+fi
+
+if [ -d "$case_dir/expected" ]; then
+  for f in $(cd "$case_dir/expected" && find . -type f | sort); do
+    if [ ! -f "$work/$f" ]; then
+      echo "missing file: $f"
+      fail=1
+      continue
+    fi
+    mask "$work/$f" > "$root/file.masked"
+    [ "${UPDATE:-}" = 1 ] && cp "$root/file.masked" "$case_dir/expected/$f"
+    if ! diff -u "$case_dir/expected/$f" "$root/file.masked"; then
+      echo "file differs: $f"
+      fail=1
+    fi
+  done
+fi
+
+if [ -f "$case_dir/absent" ]; then
+  while IFS= read -r name || [ -n "$name" ]; do
+    if [ -n "$name" ] && [ -e "$work/$name" ]; then
+      echo "must not exist: $name"
+      fail=1
+    fi
+  done < "$case_dir/absent"
+fi
+
+# The editor is started in the background: give it a moment to record.
+for _ in $(seq 1 40); do
+  [ -f "$case_dir/expected.gedit" ] || break
+  ls "$root"/gedit.log.* > /dev/null 2>&1 && break
+  sleep 0.05
+done
+sleep 0.1
+cat "$root"/gedit.log.* 2> /dev/null | sort > "$root/gedit.all"
+if [ -f "$case_dir/expected.gedit" ]; then
+  if ! diff -u <(sort "$case_dir/expected.gedit") "$root/gedit.all"; then
+    echo "editor calls differ"
+    fail=1
+  fi
+elif [ -s "$root/gedit.all" ]; then
+  echo "the editor was started unexpectedly:"
+  cat "$root/gedit.all"
+  fail=1
+fi
+
+exit $fail

@@ -1,0 +1,71 @@
+#include "TestSupport.h"
+
+#include <unistd.h>
+
+#include <stdio_ext.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "foundation/CToolStd.h"
+
+namespace testsupport {
+
+StdoutCapture::StdoutCapture() {
+  std::fflush(stdout);
+  char name[] = "/tmp/tavrelon-capture-XXXXXX";
+  fd_ = mkstemp(name);
+  unlink(name);
+  saved_ = dup(1);
+  dup2(fd_, 1);
+  active_ = true;
+}
+
+StdoutCapture::~StdoutCapture() { Stop(); }
+
+std::string StdoutCapture::Stop() {
+  if (!active_) return std::string();
+  std::fflush(stdout);
+  dup2(saved_, 1);
+  close(saved_);
+  active_ = false;
+  std::string out;
+  lseek(fd_, 0, SEEK_SET);
+  char buf[4096];
+  ssize_t n;
+  while ((n = read(fd_, buf, sizeof buf)) > 0) out.append(buf, static_cast<size_t>(n));
+  close(fd_);
+  return out;
+}
+
+StdinFeed::StdinFeed(const std::string& text) {
+  int p[2];
+  if (pipe(p) != 0) std::abort();
+  saved_ = dup(0);
+  dup2(p[0], 0);
+  close(p[0]);
+  // A writer thread, so that texts longer than the pipe's buffer work.
+  std::thread([fd = p[1], text]() {
+    size_t off = 0;
+    while (off < text.size()) {
+      ssize_t n = write(fd, text.data() + off, text.size() - off);
+      if (n <= 0) break;
+      off += static_cast<size_t>(n);
+    }
+    close(fd);
+  }).detach();
+  clearerr(stdin);
+}
+
+StdinFeed::~StdinFeed() {
+  // Drop what the C stream still buffers from the pipe.
+  __fpurge(stdin);
+  dup2(saved_, 0);
+  close(saved_);
+  clearerr(stdin);
+}
+
+std::string U8(const std::wstring& ws) { return qel::tStd->wstrTOstr(ws); }
+
+}  // namespace testsupport

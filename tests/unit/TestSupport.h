@@ -1,0 +1,38 @@
+// Helpers for unit tests: capture what the program prints on standard
+// output, and feed text to its standard input.
+#pragma once
+
+#include <string>
+
+namespace testsupport {
+
+// Redirects standard output (file descriptor 1) into a temporary file from
+// construction until Stop(), which returns everything printed meanwhile.
+class StdoutCapture {
+ public:
+  StdoutCapture();
+  ~StdoutCapture();
+  std::string Stop();
+
+ private:
+  int saved_ = -1;
+  int fd_ = -1;
+  bool active_ = false;
+};
+
+// Replaces standard input with the given text (through a pipe) until
+// destruction; the C stream's state is cleared on both ends.
+class StdinFeed {
+ public:
+  explicit StdinFeed(const std::string& text);
+  ~StdinFeed();
+
+ private:
+  int saved_ = -1;
+};
+
+// Wide text to UTF-8 through the program's own conversion (the tests run
+// under LC_ALL=C.UTF-8).
+std::string U8(const std::wstring& ws);
+
+}  // namespace testsupport
