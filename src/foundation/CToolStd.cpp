@@ -64,9 +64,7 @@ std::wstring TrimRight(const std::wstring& s, Pred removable) {
 std::wstring CToolStd::TrimSpTabL(const std::wstring& s) const { return TrimLeft(s, IsSpTab); }
 std::wstring CToolStd::TrimSpTabR(const std::wstring& s) const { return TrimRight(s, IsSpTab); }
 std::wstring CToolStd::TrimSpTab(const std::wstring& s) const { return TrimSpTabR(TrimSpTabL(s)); }
-std::wstring CToolStd::TrimSpCrTabR(const std::wstring& s) const {
-  return TrimRight(s, IsSpCrTab);
-}
+std::wstring CToolStd::TrimSpCrTabR(const std::wstring& s) const { return TrimRight(s, IsSpCrTab); }
 std::wstring CToolStd::TrimR(const std::wstring& s) const { return TrimRight(s, IsSpZenTab); }
 
 std::string CToolStd::IntToStr(int n) const { return std::to_string(n); }

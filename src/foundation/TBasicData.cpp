@@ -5,7 +5,8 @@
 
 namespace qel {
 
-TBasicData::TBasicData() : Lang(0), TextEdInUseIndex(0), MaxReservedMemoryKazu(0), PrgKazuInFile(0) {
+TBasicData::TBasicData()
+    : Lang(0), TextEdInUseIndex(0), MaxReservedMemoryKazu(0), PrgKazuInFile(0) {
   SetLocaleFromEnv();
   SetBasicData();
 }

@@ -21,7 +21,9 @@ class CTakePrgOut : public CTool {
   }
   int GetLang() const { return Lang; }
 
-  // --- intake/: source reading and program split ---------------------------
+  // --- intake/: source reading (SourceReader.cpp) ------------------------
+
+  // --- intake/: program split ----------------------------------------------
 
   // --- driver/: banner and menu --------------------------------------------
 };

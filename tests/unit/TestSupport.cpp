@@ -1,8 +1,7 @@
 #include "TestSupport.h"
 
-#include <unistd.h>
-
 #include <stdio_ext.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>

@@ -14,7 +14,10 @@ TEST(CToolStdTrim, EachTrimTouchesOnlyItsEnds) {
   EXPECT_EQ(tStd->TrimSpTabL(L"\t a b \t"), L"a b \t");
   EXPECT_EQ(tStd->TrimSpTabR(L"\t a b \t"), L"\t a b");
   EXPECT_EQ(tStd->TrimR(L"abc \t\x3000"), L"abc");
-  EXPECT_EQ(tStd->TrimSpTab(L"\x3000" L"a"), L"\x3000" L"a");
+  EXPECT_EQ(tStd->TrimSpTab(L"\x3000"
+                            L"a"),
+            L"\x3000"
+            L"a");
   EXPECT_EQ(tStd->TrimSpCrTabR(L"abc\r"), L"abc");
   EXPECT_EQ(tStd->TrimSpCrTabR(L"abc\r\n"), L"abc\r\n");
   EXPECT_EQ(tStd->TrimSpTab(L" \t \t"), L"");
@@ -25,10 +28,9 @@ TEST(CToolStdNumbers, DecimalAndOrdinals) {
   EXPECT_EQ(tStd->IntToStr(-32768), "-32768");
   EXPECT_EQ(tStd->IntToWStr(0), L"0");
   EXPECT_EQ(tStd->IntToStrW(65535), L"65535");
-  const std::pair<int, const wchar_t*> ords[] = {{1, L"1st"},   {2, L"2nd"},   {3, L"3rd"},
-                                                 {4, L"4th"},   {11, L"11th"}, {12, L"12th"},
-                                                 {13, L"13th"}, {21, L"21th"}, {22, L"22th"},
-                                                 {0, L"0th"},   {-1, L"-1th"}};
+  const std::pair<int, const wchar_t*> ords[] = {
+      {1, L"1st"},   {2, L"2nd"},   {3, L"3rd"},   {4, L"4th"}, {11, L"11th"}, {12, L"12th"},
+      {13, L"13th"}, {21, L"21th"}, {22, L"22th"}, {0, L"0th"}, {-1, L"-1th"}};
   for (const auto& o : ords) EXPECT_EQ(tStd->GetOrdinalNrStrW(o.first), o.second) << o.first;
   EXPECT_EQ(tStd->GetOrdinalNrStr(23), "23th");
 }
@@ -62,7 +64,9 @@ TEST(CToolStdConvert, RoundTripAndValidPrefix) {
   EXPECT_EQ(tStd->strTOwstr(""), L"");
   EXPECT_EQ(tStd->wstrTOstr(L""), "");
   // An invalid byte ends the conversion; a truncated sequence too.
-  EXPECT_EQ(tStd->strTOwstr("ab\xff" "cd"), L"ab");
+  EXPECT_EQ(tStd->strTOwstr("ab\xff"
+                            "cd"),
+            L"ab");
   EXPECT_EQ(tStd->strTOwstr("ab\xe3\x82"), L"ab");
   // Text ends at the first NUL.
   EXPECT_EQ(tStd->wstrTOstr(std::wstring(L"ab\0cd", 5)), "ab");

@@ -112,7 +112,8 @@ TEST(TBasicDataSetters, ReportBadValues) {
   EXPECT_EQ(s.TextEdInUseIndex, 2);
   StdoutCapture cap2;
   s.SetPrgKazuInFile(-4);
-  EXPECT_EQ(cap2.Stop(), "PrgError: kazu is negative. kazu=-4  TBasicData::SetPrgKazuInFile(int)\n");
+  EXPECT_EQ(cap2.Stop(),
+            "PrgError: kazu is negative. kazu=-4  TBasicData::SetPrgKazuInFile(int)\n");
   EXPECT_EQ(s.GetPrgKazuInFile(), -4);
 }
 
