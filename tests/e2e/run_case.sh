@@ -32,7 +32,8 @@ if [ -f "$case_dir/env" ]; then
 fi
 
 cd "$work"
-cat "$case_dir/answers" | timeout 20 "$bin" > "$root/out.raw" 2>&1
+# TAVRELON_EMULATOR: how to start a binary this kernel cannot run (qemu-i386).
+cat "$case_dir/answers" | timeout 20 ${TAVRELON_EMULATOR:-} "$bin" > "$root/out.raw" 2>&1
 rc=$?
 cd "$root"
 
