@@ -14,26 +14,167 @@ class TCorrectScode : public CTool {
   TCorrectScode();
   ~TCorrectScode();
 
+  // Some messages of the operand checks print only while this is 0.
+  char NotMsgOn;
+  // The reserved words GR0 to GR7, ended by a null entry.
+  const wchar_t* YoYakuGoW[9];
+  // The longest label allowed.
+  int MaxLabelMoziKazu;
+  // Passed from one operand check to the next: the operand under check
+  // ends with a comma / is present.
+  char CommaAriFlagForNextOprnd;
+  char NextOprndAriFlag;
   int Lang;
+  // Scratch copies of the literal checks; owned by the check that fills them.
+  wchar_t* wchLitH;
+  wchar_t* wchMoziH;
+  // 1: an operand is a register only when it is exactly GR0 to GR7.
+  char GRxLabelCkFlag;
+
+  // Full reset (construction and destruction only).
+  void SetCorrectScode();
+  // The fixed settings: reserved words, label limit, register switch.
+  void CorrectScodeInitW();
+  void CorrectScodeUnSetW();
   void SetLang(int lang) {
     Lang = lang;
     SetLangTL(lang);
   }
   int GetLang() const { return Lang; }
+  int GetMaxLabelMoziKazu() const { return MaxLabelMoziKazu; }
+  // The English line reference "line <n>: ", no line end.
+  void CoutLineE(int n);
+  void CoutLineEW(int n);
 
   // --- analysis/ -----------------------------------------------------------
+  // Every opcode of program prg must be a mnemonic of CASL II: 0, or minus
+  // the error count after the first unknown opcode has been explained.
+  int CkOpStrNW(int prg);
+  // Hint for an opcode written with a comma right after it: 1 when printed.
+  int MoziAnalyst3NW(int line);
+
+  // Operand-text phases of program prg.
+  int edit30cNW(int prg);
+  int edit50NW(int prg);
+  int edit60NW(int prg);
+  int operand10cNW(int prg);
+
+  // Operand splitting and first word counts of program prg.
+  int operand20mNW(int prg);
+  int extract2mNW(int& line, wchar_t** table, int& nr, int& out, int& in);
+  int ExtractAllOprndsNW(int prg);
+
+  // Every line of program prg to its statement checker.
+  int OpCkNW(int prg);
+  // 0 when text is empty, else 1 after the operand-less message.
+  int NoOperandAnalystNW(int line, const wchar_t* text);
+  int nop1NW(int line);
+  int ret1NW(int line);
+  int exit1NW(int line);
+  int end1NW(int line);
+
+  // Operand-1 checks; each returns the running error count.
+  int CkOpType12OprndOneIsGRX(int line, std::wstring op, std::wstring opJ, std::wstring opE);
+  int CkOpType4OprndOneGRxOnly(int line, std::wstring op);
+  int CkOpType3OprndOneIsAdr(int line, std::wstring op, std::wstring opJ, std::wstring opE);
+  int CkOpType12OprndOneIsGRXNW(int line, std::wstring op, std::wstring opJ, std::wstring opE);
+  int CkOpType4OprndOneGRxOnlyNW(int line, std::wstring op);
+  int CkOpType3OprndOneIsAdrNW(int line, std::wstring op, std::wstring opJ, std::wstring opE);
 
   // --- intake/ -------------------------------------------------------------
+  // Label rules of the START and END lines of program p.
+  int StartEndNW(int p);
+  // Nothing but blanks and comments between two programs.
+  int IsAnySrcOutsideStartEndNW();
+
+  // Comment separation, each phase with its own rule.
+  int RemoveCommentMarkMae20NW(int prg);
+  int SearchApostAtAllOPsNW(int prg);
+  int SearchApostForNonCharConstOP_NW(int line);
+  int RemoveCommentMarkMaeNW(int prg);
+  int RemoveNoOprndOpSemiColnNW(int line);
+
+  // Canonical form of the operand fields of the whole file.
+  int TrimZenOprndComNW(int prg);
+  std::wstring DeleteComAllLine(std::wstring s);
+  std::wstring TabToSpaceAllLine(std::wstring s);
+  std::wstring SpacesToASpaceAllLine(std::wstring s);
+  std::wstring DeleteComMaeQoteALine(std::wstring s);
+  std::wstring TabToSpaceMaeQoteALine(std::wstring s);
+  std::wstring SpacesToASpaceMaeQoteALine(std::wstring s);
+  std::wstring EraseSpaceMaeAtoComma(std::wstring s);
+
+  // Full-width blanks and two-byte characters in a word of line `line`.
+  int ZenKakuSpaceAnalystNW(const std::wstring& word, int line);
+  int ZenKakuSpaceAnalystNAW(std::wstring word, int line);
+  int ZenKakuSpaceAnalyst(const wchar_t* word, int line);
+  int ZenKakuMoziAnalyst(const wchar_t* word, int line, const std::wstring& text);
 
   // --- operands/ -----------------------------------------------------------
+  // Register operands (operand slot k: 0 the whole field, 1 to 4 operands).
+  int IsOprnd1GRxNW(int line, int k);
+  int IsOprnd1GRxType(int line, int k, std::wstring op);
+  bool IsGRxLen3NW(int line, int k);
+  int RegMoziAnalystNW(const wchar_t* text, int line);
+  int AnalystGR89NW(int line, std::wstring mode, std::wstring src);
+  char GetGRxLabelCkFlag() const { return GRxLabelCkFlag; }
+  // The label of program p's START line as its name: 0, or -1 to -5.
+  int CkPrgNameNW(int p);
+  // Label syntax and duplicate labels of the lines first to last.
+  int Label30GNW(int first, int last);
 
   // --- constants/ ----------------------------------------------------------
+  // The literal of program p: -1 when errors stand afterwards, else 0.
+  int CkLiteralNW(int p);
+  // The character-constant literals of program p.
+  int CkStrConstLiteralNW(int p);
 
   // --- instructions/ -------------------------------------------------------
+  // Statement checkers and encoders of the machine instructions and START.
+  int ld2NW(int line);
+  int st2NW(int line);
+  int lad2NW(int line);
+  int adda2NW(int line);
+  int suba2NW(int line);
+  int addl2NW(int line);
+  int subl2NW(int line);
+  int and2NW(int line);
+  int or2NW(int line);
+  int xor2NW(int line);
+  int cpa2NW(int line);
+  int cpl2NW(int line);
+  int sla2NW(int line);
+  int sra2NW(int line);
+  int sll2NW(int line);
+  int srl2NW(int line);
+  int pop2NW(int line);
+  int jmi2NW(int line);
+  int jnz2NW(int line);
+  int jze2NW(int line);
+  int jump2NW(int line);
+  int jpl2NW(int line);
+  int jov2NW(int line);
+  int push2NW(int line);
+  int call2NW(int line);
+  int svc2NW(int line);
+  int start2NW(int line);
 
   // --- dcds/ ---------------------------------------------------------------
+  // DC and DS operands and word counts; the macro instructions.
+  int OprndAtDCtoChH_NW(int line);
+  int OprndAtDC_NW(int line);
+  int OprndAtDS_NW(int line);
+  int SetWordKazuAtDC_NW(int line);
+  int SetWordKazuAtDS_NW(int line);
+  int macro2NW(int line);
+  int macroR2NW(int line);
 
   // --- link/ ---------------------------------------------------------------
+  // The words of the DS and of the DC lines of program p.
+  int SetMryInAtDS_NW(int p);
+  int SetMryInAtDC_NW(int p);
+  // The address pass of program p.
+  int AdrCkNW(int p);
 };
 
 extern TCorrectScode CorrectScode;

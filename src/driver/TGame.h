@@ -1,12 +1,65 @@
 // The driver: configuration, the menu loop and the steps of one assembly.
 #pragma once
 
+#include <string>
+
 #include "foundation/CTool.h"
+
+namespace qel {
+class CTakePrgOut;
+class TCorrectScode;
+class TBasicData;
+}  // namespace qel
 
 class TGame : public qel::CTool {
  public:
   TGame();
   ~TGame();
 
+  int Lang;
+  const char* IniFileName;
+  int TextEditorFlag;
+  // Entry 0 stays empty; entries 1 and 2 come from the configuration.
+  std::string TextEditorPath[3];
+  // Names are kept whole, whatever their length.
+  std::string SrcFileName;
+  std::string LastAssembledSrcFilePath;
+
+  // The cycle loop; returns 0 when the user ends the program.
   int FightNW();
+
+  // Sums of the four counters over the three objects into this object's
+  // counters; returns the error sum.
+  int GetErrKazu(qel::CTakePrgOut* tpo, qel::TCorrectScode* cso, qel::TBasicData* bdo);
+  int GetErrorKazu();
+  void SetZero();
+  // Summary of a cycle: mode 'h' errors to be corrected, 'f' a clean check.
+  int DspMsg(const std::wstring& text, char mode);
+  // The run-or-return prompt: 0 to run, otherwise the warning count.
+  int OnWarnKazu();
+
+  int GetLang() const { return Lang; }
+  void SetLang(int lang);
+  const char* GetIniFileName() const { return IniFileName; }
+  int GetTextEditorFlag() const { return TextEditorFlag; }
+  void SetTextEditorFlag(int flag);
+  const std::string& GetTextEditorPath(int i) const;
+
+  // The first pass over every program of the file.
+  int CkPrgInFileNW();
+
+  // Configuration file.
+  int SetInitAtGame();
+  int WriteIniFileGM(const char* caller);
+
+  // --- link/ -----------------------------------------------------------------
+  int LinkNW();
+
+  // Set when the console input ended at the run-or-return prompt: the
+  // program then ends as with menu item 123.
+  bool InputEnded = false;
+
+ private:
+  // Resets of the end of the program (menu item 123).
+  void EndResets();
 };

@@ -41,14 +41,38 @@ class TBasicData : public CTool {
   int GetLineAtAbAdrNW(int adr) const;
 
   // --- analysis/ -----------------------------------------------------------
+  // tSrc := Src for every line of the file.
+  int CopySrcTo_tSrcNW();
+  // Splits every line of program prg into label, opcode and operand field.
+  int TakeOutOpOprndComStrNW(int prg);
+  int TakeOutOpStrNW(int prg);
+  int TakeOutOprndComStrNW(int prg);
+  // tSrc := the operand field, for the operand-text phases.
+  int MoveOprndComStrTo_tSrcNW(int prg);
+  // The operand field into its character buffer; the longest field length.
+  int CopyOprndComStrToWChH(int prg);
 
   // --- operands/ -----------------------------------------------------------
+  // Two programs with the same name: 0, or negative at the first pair.
+  int CkPrgNameDoubleNW();
+  // Cautions for labels that nothing refers to.
+  int CkLabelInUseNW();
+  // Warnings for programs after the first that no program calls.
+  int CkPrgNameInUseNW();
 
   // --- constants/ ----------------------------------------------------------
 
   // --- link/ ---------------------------------------------------------------
 
   // --- machine/ ------------------------------------------------------------
+  // Prepares the machine for a run: PR 0, SP 65535, registers and flags 0,
+  // memory words 0 to 999 and 65035 to 65534 cleared.
+  int InitRegMryNW();
+  // The number of words the assembled file occupies (the text is not used).
+  void SetMaxReservedMemoryKazuNW(int n, const char* unused = "");
+  int GetMaxReservedMemoryKazuNW(const char* unused = "") const;
+  // The labels of the lines at address adr, separated by one blank.
+  std::wstring CollectAllLabelsAtSameAbAdr(int adr) const;
 };
 
 extern TBasicData BasicData;

@@ -14,10 +14,10 @@ mkdir -p "$work" "$root/bin"
 # Stand-in editor: records its arguments outside the run folder.
 cat > "$root/bin/gedit" <<STUB
 #!/usr/bin/env bash
-printf 'gedit' >> "$root/gedit.tmp"
-for a in "\$@"; do printf ' %s' "\$a" >> "$root/gedit.tmp"; done
-printf '\n' >> "$root/gedit.tmp"
-mv "$root/gedit.tmp" "$root/gedit.log.\$\$"
+printf 'gedit' >> "$root/gedit.tmp.\$\$"
+for a in "\$@"; do printf ' %s' "\$a" >> "$root/gedit.tmp.\$\$"; done
+printf '\n' >> "$root/gedit.tmp.\$\$"
+mv "$root/gedit.tmp.\$\$" "$root/gedit.log.\$\$"
 STUB
 chmod +x "$root/bin/gedit"
 

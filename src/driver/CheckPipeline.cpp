@@ -1,0 +1,47 @@
+// The first pass over the programs of a file: every check step of one
+// program in its fixed order, program after program, up to the first step
+// that leaves an error.
+#include "analysis/TCorrectScode.h"
+#include "driver/TGame.h"
+#include "foundation/TBasicData.h"
+
+using qel::b;
+using qel::cs;
+
+int TGame::CkPrgInFileNW() {
+  const int n = static_cast<int>(b->vecPrgW.size());
+  int r = 0;
+  for (int p = 0; p < n; ++p) {
+    cs->StartEndNW(p);
+    if (GetErrorKazu() > 0) return r;
+    cs->Label30GNW(b->vecPrgW[p].StartLine, b->vecPrgW[p].EndLine);
+    if (GetErrorKazu() > 0) return r;
+    b->TakeOutOpOprndComStrNW(p);
+    r = cs->CkOpStrNW(p);
+    if (r < 0 || GetErrorKazu() > 0) return r;
+    cs->SearchApostAtAllOPsNW(p);
+    if (GetErrorKazu() > 0) return r;
+    b->MoveOprndComStrTo_tSrcNW(p);
+    if (cs->edit30cNW(p) < 0 || GetErrorKazu() > 0) return r;
+    cs->edit50NW(p);
+    if (GetErrorKazu() > 0) return r;
+    if (cs->edit60NW(p) < 0 || GetErrorKazu() > 0) return r;
+    if (cs->CkLiteralNW(p) < 0 || GetErrorKazu() > 0) return r;
+    if (cs->CkStrConstLiteralNW(p) < 0 || GetErrorKazu() > 0) return r;
+    cs->TrimZenOprndComNW(p);
+    cs->operand10cNW(p);
+    b->CopyOprndComStrToWChH(p);
+    cs->operand20mNW(p);
+    if (GetErrorKazu() > 0) return r;
+    cs->ExtractAllOprndsNW(p);
+    if (GetErrorKazu() > 0) return r;
+    cs->OpCkNW(p);
+    if (GetErrorKazu() > 0) return r;
+    cs->SetMryInAtDS_NW(p);
+    cs->SetMryInAtDC_NW(p);
+    if (GetErrorKazu() > 0) return r;
+    cs->AdrCkNW(p);
+    if (GetErrorKazu() > 0) return r;
+  }
+  return r;
+}

@@ -1,0 +1,45 @@
+// Reader of the configuration file: keeps its non-comment lines and answers
+// look-ups of a key anywhere in a line.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace qel {
+
+class IniFileStd {
+ public:
+  IniFileStd();
+  ~IniFileStd();
+
+  const char* GetIniFileNameA() const { return IniFileNameA; }
+  // First pass: counts the lines and marks the comment lines ("##").
+  // 0, or -1 when the file cannot be opened.
+  int ReadIniFileAndGetBasicDataOfIniFile();
+  int PrepToGetIniData();
+  // Second pass: keeps the lines that are not comments. 0, or -1.
+  int ReadIniFileAgain();
+  // The first occurrence of text in the first kept line holding it, or null.
+  const char* KeyValStr(const char* text) const;
+  // The text after the first "=" of the first kept line holding key and an
+  // "=", or null.
+  const char* KeyToValStr(const char* key) const;
+
+  const char* IniFileNameA;
+  int LineKazu;
+  // Per line of the first pass: 1 for a comment line.
+  std::vector<char> ComAriFlag;
+  int RowKazu;
+  int SpareRowKazu;
+  // The kept lines, each whole and without its line end.
+  std::vector<std::string> Ch2H;
+};
+
+extern IniFileStd* ini;
+
+// Reads one line of f into line, without its line end; a carriage return
+// before the line end is dropped too. False at the end of the file.
+bool ReadIniLine(std::FILE* f, std::string& line);
+
+}  // namespace qel

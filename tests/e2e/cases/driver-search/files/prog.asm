@@ -1,0 +1,1 @@
+; in prog.asm

@@ -1,0 +1,51 @@
+// A fresh temporary folder as the current folder for the length of a test,
+// since the driver reads and writes its files in the current folder.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace drivertest {
+
+class InTempDir {
+ public:
+  InTempDir() {
+    char cwd[4096];
+    if (getcwd(cwd, sizeof cwd) != nullptr) saved_ = cwd;
+    char name[] = "/tmp/tavrelon-driver-XXXXXX";
+    if (mkdtemp(name) == nullptr) std::abort();
+    dir_ = name;
+    if (chdir(dir_.c_str()) != 0) std::abort();
+  }
+  ~InTempDir() {
+    if (chdir(saved_.c_str()) != 0) return;
+    std::string cmd = "rm -rf '" + dir_ + "'";
+    if (std::system(cmd.c_str()) != 0) return;
+  }
+
+ private:
+  std::string saved_;
+  std::string dir_;
+};
+
+inline void WriteFile(const char* name, const std::string& bytes) {
+  std::FILE* f = std::fopen(name, "wb");
+  if (f == nullptr) std::abort();
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::fclose(f);
+}
+
+inline std::string ReadFile(const char* name) {
+  std::string out;
+  std::FILE* f = std::fopen(name, "rb");
+  if (f == nullptr) return out;
+  int c;
+  while ((c = std::fgetc(f)) != EOF) out.push_back(static_cast<char>(c));
+  std::fclose(f);
+  return out;
+}
+
+}  // namespace drivertest

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+
+#include "DriverTestSupport.h"
+#include "TestSupport.h"
+#include "foundation/TBasicData.h"
+#include "intake/CTakePrgOut.h"
+
+using drivertest::InTempDir;
+using drivertest::WriteFile;
+using qel::b;
+using qel::tp;
+using testsupport::StdinFeed;
+using testsupport::StdoutCapture;
+
+namespace {
+
+class Menu : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    b->BasicDataInitW();
+    b->SetLang(1);
+    tp->TakePrgOutInitW();
+    tp->SetLang(1);
+    tp->SetKazuZero();
+  }
+  InTempDir tmp;
+};
+
+TEST_F(Menu, NamesLongerThanAnyFixedBufferAreKeptWhole) {
+  std::string path;
+  for (int i = 0; i < 4; ++i) {
+    path += std::string(100, static_cast<char>('a' + i));
+    ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
+    path += "/";
+  }
+  path += std::string(120, 'f');
+  WriteFile((path + ".casl").c_str(), "; comment\nP START\n");
+  StdinFeed in("\n1\n" + path + "  \n");
+  StdoutCapture cap;
+  EXPECT_EQ(tp->FileInNW(b->SrcFileName), 0);
+  const std::string out = cap.Stop();
+  EXPECT_NE(out.find("\nReading " + path + ".casl.\n"), std::string::npos);
+  EXPECT_EQ(b->SrcFileName, path + ".casl");
+  EXPECT_EQ(tp->FilenameAru, path + ".casl");
+  ASSERT_EQ(b->vecSrcW.size(), 2u);
+  EXPECT_EQ(b->vecSrcW[1].Src, L"P START");
+}
+
+TEST_F(Menu, MenuNumbersAreJudgedAlikeOnEveryBuild) {
+  struct NrCase {
+    const char* answer;
+    int code;
+    const char* said;
+  };
+  // Each answer is followed by 123, which ends the menu when the answer did
+  // not; item 2 would start the editor, item 55 too: items 11 and 123 are
+  // enough to see the choice.
+  const NrCase cases[] = {
+      {"4294967307", 0, "\nReading .\n"},   // 2^32 + 11: item 11
+      {"-4294967285", 0, "\nReading .\n"},  // low 32 bits 11
+      {"4294967296", 123123, "Try it again!\n"},
+      {"99999999999999999999999", 123123, "Try it again!\n"},
+      {"0x1", 123123, "You are expected to input a good menu number.\n"},
+      {"1234567890123456789012345678901234567890123", 123123, "Try it again!\n"},
+  };
+  for (const NrCase& c : cases) {
+    StdinFeed in("\n" + std::string(c.answer) + "\n123\n");
+    StdoutCapture cap;
+    EXPECT_EQ(tp->FileInGccNW(b->SrcFileName), c.code) << c.answer;
+    const std::string out = cap.Stop();
+    EXPECT_NE(out.find(std::string("Input a menu number.\n") + c.said), std::string::npos)
+        << c.answer << "\n"
+        << out;
+  }
+}
+
+TEST_F(Menu, EndOfInputActsAsExit) {
+  const char* const answers[] = {"", "\n", "\n1\n \n\n", "\n5\n", "\n4\n", "\n7\n"};
+  for (const char* a : answers) {
+    StdinFeed in(a);
+    StdoutCapture cap;
+    EXPECT_EQ(tp->FileInGccNW(b->SrcFileName), 123123) << a;
+    cap.Stop();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DriverTestSupport.h"
+#include "TestSupport.h"
+#include "foundation/TBasicData.h"
+#include "intake/CTakePrgOut.h"
+
+using drivertest::InTempDir;
+using drivertest::WriteFile;
+using qel::b;
+using qel::tp;
+using testsupport::StdoutCapture;
+
+namespace {
+
+class SourceReader : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    b->BasicDataInitW();
+    b->SetLang(1);
+    tp->SetLang(1);
+    tp->SetKazuZero();
+  }
+  // Reads bytes as a source file; returns what was printed.
+  static std::string Read(const std::string& bytes) {
+    WriteFile("src.txt", bytes);
+    StdoutCapture cap;
+    EXPECT_EQ(tp->OpenFileToVecNW("src.txt"), 0);
+    return cap.Stop();
+  }
+  static std::vector<std::wstring> Srcs() {
+    std::vector<std::wstring> out;
+    for (const qel::TSrcDataW& s : b->vecSrcW) out.push_back(s.Src);
+    return out;
+  }
+  static std::vector<std::wstring> TSrcs() {
+    std::vector<std::wstring> out;
+    for (const qel::TSrcDataW& s : b->vecSrcW) out.push_back(s.tSrc);
+    return out;
+  }
+  InTempDir tmp;
+};
+
+TEST_F(SourceReader, LineEndsAndTrailingBlanks) {
+  const std::vector<std::wstring> want = {L"PRG\tSTART", L"",        L"\tLD GR1,A",
+                                          L"",           L"X\x3000", L" END"};
+  // LF ends, no LF after the last line.
+  EXPECT_EQ(Read("PRG\tSTART\n   \n\tLD GR1,A  \n\t\nX\xe3\x80\x80 \t\n END"),
+            "\nReading src.txt.\n");
+  EXPECT_EQ(Srcs(), want);
+  // CR LF ends and a final line end: the same records, no extra one.
+  Read("PRG\tSTART\r\n   \r\n\tLD GR1,A  \r\n\t\r\nX\xe3\x80\x80 \t\r\n END\r\n");
+  EXPECT_EQ(Srcs(), want);
+  EXPECT_EQ(tp->ErrKazu, 0);
+}
+
+TEST_F(SourceReader, UndecodableLineStopsTheReadingWithAnError) {
+  const std::string out = Read("A START\n LD GR1,A\n ST \xff\xfe GR1\n RET\n");
+  EXPECT_EQ(out,
+            "\nReading src.txt.\n"
+            "Error : line 3: The line cannot be read in the character encoding of your locale. "
+            "The reading of the file stopped here. \n");
+  EXPECT_EQ(Srcs(), (std::vector<std::wstring>{L"A START", L" LD GR1,A"}));
+  EXPECT_EQ(tp->ErrKazu, 1);
+  // An incomplete character at the very end of the file, in Japanese.
+  tp->SetKazuZero();
+  tp->SetLang(0);
+  EXPECT_EQ(Read("A START\n\xe3\x80"),
+            "\n'src.txt' を読み込みます。\n"
+            "エラー： 2 行目： この行はロケールの文字コードで読めない。"
+            "ファイルの読み込みはここで止まった。\n");
+  EXPECT_EQ(Srcs(), (std::vector<std::wstring>{L"A START"}));
+  EXPECT_EQ(tp->ErrKazu, 1);
+}
+
+TEST_F(SourceReader, FileThatDoesNotOpenLeavesTheStoreAlone) {
+  b->vecSrcW.resize(2);
+  StdoutCapture cap;
+  EXPECT_EQ(tp->OpenFileToVecNW("nothing.txt"), -1);
+  EXPECT_EQ(cap.Stop(),
+            "\nReading nothing.txt.\n\nThe file nothing.txt does not open. "
+            "Misspellings?  Or the file does not exist there.\n");
+  EXPECT_EQ(b->vecSrcW.size(), 2u);
+  EXPECT_EQ(tp->ErrKazu, 0);
+}
+
+TEST_F(SourceReader, FirstEditPreparesTheWorkingTexts) {
+  Read(
+      "  ; note\n"
+      "L ;not a whole-line comment\n"
+      "    LD GR1,A  \xe3\x80\x80 ; c\n"
+      "\t\tRET\n"
+      " \tNOP\n"
+      " LD\n"
+      "\tLD\n"
+      "\xe3\x80\x80LD\n");
+  StdoutCapture cap;
+  EXPECT_EQ(tp->EditW(), 0);
+  EXPECT_EQ(cap.Stop(), "");
+  EXPECT_EQ(TSrcs(), (std::vector<std::wstring>{L"", L"L ;not a whole-line comment",
+                                                L" LD GR1,A  \x3000 ; c", L" RET", L" NOP", L" LD",
+                                                L"\tLD", L"\x3000LD"}));
+  EXPECT_EQ(b->vecSrcW[0].Src, L"  ; note");
+  EXPECT_EQ(tp->ErrKazu, 0);
+}
+
+TEST_F(SourceReader, EmptySourceIsOneError) {
+  const char* const sources[] = {"", "\n\n\n", "  \n\t\n", "; a\n  ;b\n\t; c\n"};
+  for (const char* src : sources) {
+    for (int lang : {1, 0}) {
+      b->SetLang(lang);
+      tp->SetLang(lang);
+      tp->SetKazuZero();
+      Read(src);
+      StdoutCapture cap;
+      EXPECT_EQ(tp->EditW(), 1) << src;
+      EXPECT_EQ(cap.Stop(), lang
+                                ? "Error: The source code is empty.\n"
+                                  "  The assembler is ready to go! \n"
+                                : "エラー：　アセンブラは準備完了、 ソースコードの記述がない。 \n");
+      EXPECT_EQ(tp->ErrKazu, 1);
+    }
+  }
+}
+
+}  // namespace
