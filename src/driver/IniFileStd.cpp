@@ -13,16 +13,9 @@ const char kIniName[] = "tavrelon.ini";
 }
 
 bool ReadIniLine(std::FILE* f, std::string& line) {
-  line.clear();
-  int c;
-  bool any = false;
-  while ((c = std::fgetc(f)) != EOF) {
-    any = true;
-    if (c == '\n') break;
-    line.push_back(static_cast<char>(c));
-  }
+  if (!con::ReadLine(f, line)) return false;
   if (!line.empty() && line.back() == '\r') line.pop_back();
-  return any;
+  return true;
 }
 
 IniFileStd::IniFileStd() : IniFileNameA(kIniName), LineKazu(0), RowKazu(0), SpareRowKazu(9) {

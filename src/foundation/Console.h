@@ -5,6 +5,7 @@
 // never interleave badly (no wide-oriented output on stdout).
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 namespace qel {
@@ -18,6 +19,10 @@ void Put(int n);
 // A line end followed by a flush of standard output.
 void Endl();
 void Flush();
+
+// Reads one line of f into `line` without its line end (LF). Returns false
+// at end of file (or a read error) when nothing was read.
+bool ReadLine(std::FILE* f, std::string& line);
 
 // Reads one line of standard input into `line` without its line end.
 // Returns false at end of input (or a read error) when nothing was read.

@@ -24,20 +24,6 @@ const Msg kEmptySource = {L"エラー：　アセンブラは準備完了、 ソ
                           L"Error: The source code is empty."};
 const wchar_t kEmptySourceEn2[] = L"  The assembler is ready to go! ";
 
-// Reads the bytes of one line of f, without its LF. False at the end of
-// the file when nothing was read.
-bool ReadRawLine(std::FILE* f, std::string& line) {
-  line.clear();
-  int c;
-  bool any = false;
-  while ((c = std::fgetc(f)) != EOF) {
-    any = true;
-    if (c == '\n') break;
-    line.push_back(static_cast<char>(c));
-  }
-  return any;
-}
-
 // Decodes one line in the locale's encoding, carrying the conversion state
 // on from the line before. False when a byte sequence does not decode.
 bool DecodeLine(const std::string& raw, std::mbstate_t& st, std::wstring& out) {
@@ -100,7 +86,7 @@ int CTakePrgOut::OpenFileToVecNW(const std::string& name) {
   std::mbstate_t st{};
   std::string raw;
   std::wstring line;
-  while (ReadRawLine(f, raw)) {
+  while (con::ReadLine(f, raw)) {
     if (!DecodeLine(raw, st, line)) {
       Diag(Sev::Err, static_cast<int>(b->vecSrcW.size()), kUndecodable);
       break;

@@ -2,19 +2,17 @@
 
 #include <cstdio>
 
+#include "foundation/TextFill.h"
+
 namespace qel {
 namespace mtext {
 
 std::wstring Fill(const wchar_t* tpl, std::initializer_list<std::wstring> args) {
-  std::wstring out;
-  for (const wchar_t* p = tpl; *p != L'\0'; ++p) {
-    if (p[0] == L'{' && L'1' <= p[1] && p[1] <= L'9' && p[2] == L'}') {
-      const std::size_t k = static_cast<std::size_t>(p[1] - L'1');
-      if (k < args.size()) out += *(args.begin() + k);
-      p += 2;
-      continue;
-    }
-    out.push_back(*p);
+  std::wstring out = tpl;
+  wchar_t key[] = L"{1}";
+  for (const std::wstring& a : args) {
+    out = qel::Fill(out, key, a);
+    ++key[1];
   }
   return out;
 }

@@ -2,7 +2,7 @@
 // comma its form needs, and why a text in a register slot is no register.
 #include <cwchar>
 
-#include "analysis/MsgFill.h"
+#include "foundation/TextFill.h"
 #include "analysis/TCorrectScode.h"
 #include "foundation/Console.h"
 #include "foundation/TBasicData.h"
