@@ -1,11 +1,11 @@
 // The first operand of a machine instruction, checked by the form of the
 // instruction: register first, register only (POP), address first. Each
 // check returns the running error count, which stops the encoding.
-#include "foundation/TextFill.h"
 #include "analysis/TCorrectScode.h"
 #include "foundation/CToolStd.h"
 #include "foundation/Console.h"
 #include "foundation/TBasicData.h"
+#include "foundation/TextFill.h"
 
 namespace qel {
 

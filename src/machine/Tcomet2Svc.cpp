@@ -99,7 +99,8 @@ int Tcomet2::svcOUT(int n) {
   const int area = U16(Reg[1]);
   std::string out;
   for (std::int32_t i = 0; i < count; ++i) {
-    AppendChar(out, Memory[(area + i) & 0xFFFF]);
+    const std::uint32_t at = static_cast<std::uint32_t>(area) + static_cast<std::uint32_t>(i);
+    AppendChar(out, Memory[at & 0xFFFFu]);
     if (out.size() >= 4096) {
       con::Put(out);
       out.clear();

@@ -2,10 +2,10 @@
 // comma its form needs, and why a text in a register slot is no register.
 #include <cwchar>
 
-#include "foundation/TextFill.h"
 #include "analysis/TCorrectScode.h"
 #include "foundation/Console.h"
 #include "foundation/TBasicData.h"
+#include "foundation/TextFill.h"
 
 namespace qel {
 

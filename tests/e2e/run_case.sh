@@ -81,10 +81,13 @@ if [ -f "$case_dir/absent" ]; then
   done < "$case_dir/absent"
 fi
 
-# The editor is started in the background: give it a moment to record.
+# The editor is started in the background: give every expected call a
+# moment to record.
+want=0
+[ -f "$case_dir/expected.gedit" ] && want=$(grep -c '' "$case_dir/expected.gedit")
 for _ in $(seq 1 40); do
-  [ -f "$case_dir/expected.gedit" ] || break
-  ls "$root"/gedit.log.* > /dev/null 2>&1 && break
+  [ "$want" -gt 0 ] || break
+  [ "$(ls "$root"/gedit.log.* 2> /dev/null | wc -l)" -ge "$want" ] && break
   sleep 0.05
 done
 sleep 0.1

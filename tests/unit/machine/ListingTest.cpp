@@ -197,6 +197,82 @@ TEST_F(ListingTest, SmallImageInBothLanguages) {
       << stamp;
 }
 
+TEST_F(ListingTest, ResultantListingAfterARun) {
+  // PRG START / LD GR1,=5 / PUSH 65 / PUSH #8000 / PUSH 3 / RET / END, run
+  // and then listed: registers, execution counts and the pushed words.
+  std::vector<TSrcDataW>& v = bd->vecSrcW;
+  v.push_back(Line(L"PRG", L"START", L"", 0, 0));
+  v.push_back(Line(L"", L"LD", L"GR1,=5", 0, 2));
+  v.back().vecLiteConst.resize(1);
+  v.back().vecLiteConst[0].Bin = 5;
+  v.back().vecLiteConst[0].abAdr = 9;
+  v.push_back(Line(L"", L"PUSH", L"65", 2, 2));
+  v.push_back(Line(L"", L"PUSH", L"#8000", 4, 2));
+  v.push_back(Line(L"", L"PUSH", L"3", 6, 2));
+  v.push_back(Line(L"", L"RET", L"", 8, 1));
+  v.push_back(Line(L"", L"END", L"", 9, 0));
+  TPrgDataW p;
+  p.EndLine = 6;
+  p.AbAdrAtLiteConst = 9;
+  p.AbAdrAtEnd = 9;
+  bd->vecPrgW.push_back(p);
+  bd->SetMaxReservedMemoryKazuNW(10, "");
+  Load(0, {0x1010, 9, 0x7000, 65, 0x7000, 0x8000, 0x7000, 3, 0x8100, 5});
+  m->SrcFileName = "run.cas";
+  Run();
+
+  std::string zeroRows;
+  for (int a = 10; a <= 29; ++a) {
+    char row[96];
+    std::snprintf(row, sizeof row,
+                  "#%04X:%5d:       :    :#0000:    0:    +0: 0000 0000 0000 0000:      0:\n", a,
+                  a);
+    zeroRows += row;
+  }
+  const std::string zeroReg = ":    :#0000:    0:    +0: 0000 0000 0000 0000:\n";
+  const std::string zeroStack = "     :    :#0000:    0:    +0: 0000 0000 0000 0000:\n";
+  EXPECT_EQ(
+      Masked(Write()),
+      "//------------------------------------------------\n"
+      "Src. File: run.cas    <STAMP>\n"
+      "\n"
+      "VM COMET2: tavrelon-listing-ResultantListingAfterARun.txt\n"
+      "//-------------------------------------------------\n"
+      "      Char  Hex    UD     SD       Binary Code\n"
+      "   PR:    :#0008:    8:    +8: 0000 0000 0000 1000:\n"
+      "  GR0" +
+          zeroReg + "  GR1:    :#0005:    5:    +5: 0000 0000 0000 0101:\n" + "  GR2" + zeroReg +
+          "  GR3" + zeroReg + "  GR4" + zeroReg + "  GR5" + zeroReg + "  GR6" + zeroReg + "  GR7" +
+          zeroReg +
+          "Flags:    Fovf=0, Fsign=0(plus), Fzero=0(non zero).\n"
+          "   SP:    :#FFFC:65532:    -4: 1111 1111 1111 1100:\n"
+          "\n"
+          "//------------------------------------------------------------\n"
+          "  Address    Label  Char  Hex    UD     SD       Binary Code*\n"
+          "#0000:          PRG:    :#1010: 4112: +4112: 0001 0000 0001 0000:      1:   LD GR1,=5\n"
+          "#0001:    1:       :    :#0009:    9:    +9: 0000 0000 0000 1001:      0:\n"
+          "#0002:    2:       :    :#7000:28672:+28672: 0111 0000 0000 0000:      1:   PUSH 65\n"
+          "#0003:    3:       : 'A':#0041:   65:   +65: 0000 0000 0100 0001:      0:\n"
+          "#0004:    4:       :    :#7000:28672:+28672: 0111 0000 0000 0000:      1:   PUSH #8000\n"
+          "#0005:    5:       :    :#8000:32768:-32768: 1000 0000 0000 0000:      0:\n"
+          "#0006:    6:       :    :#7000:28672:+28672: 0111 0000 0000 0000:      1:   PUSH 3\n"
+          "#0007:    7:       :    :#0003:    3:    +3: 0000 0000 0000 0011:      0:\n"
+          "#0008:    8:       :    :#8100:33024:-32512: 1000 0001 0000 0000:      1:   RET \n"
+          "#0009:    9:       :    :#0005:    5:    +5: 0000 0000 0000 0101:      0:"
+          "Literal:(LD GR1,=5)\n"
+          "//---------------------------------------------------------------\n" +
+          zeroRows + kNote +
+          "The Stack Pointer(SP) has pointed at #FFFC at present. \n"
+          "#FFF7:65527:" +
+          zeroStack + "#FFF8:65528:" + zeroStack + "#FFF9:65529:" + zeroStack +
+          "#FFFA:65530:" + zeroStack + "#FFFB:65531:" + zeroStack +
+          "#FFFC:65532:     :    :#0003:    3:    +3: 0000 0000 0000 0011:\n"
+          "#FFFD:65533:     :    :#8000:32768:-32768: 1000 0000 0000 0000:\n"
+          "#FFFE:65534:     : 'A':#0041:   65:   +65: 0000 0000 0100 0001:\n"
+          "#FFFF:65535:" +
+          zeroStack + "//------------------------------------------------------------\n");
+}
+
 TEST_F(ListingTest, WideLabelsAndStackRows) {
   // LABEL001 DS 0 / LABEL002 DC 1 / RET: 17 characters of labels at 0.
   std::vector<TSrcDataW>& v = bd->vecSrcW;

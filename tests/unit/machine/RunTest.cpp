@@ -88,6 +88,49 @@ TEST_F(MachineTest, InstructionResultsAndFlags) {
   }
 }
 
+TEST_F(MachineTest, ResetAndPreparationForARun) {
+  auto dirty = [] {
+    for (int a : {0, 999, 1000, 65034, 65035, 65534, 65535}) m->SetMemoryNW(a, 7);
+    for (int i = 0; i < 8; ++i) m->SetReg(i, i + 1);
+    m->SetPR(5);
+    m->SetSP(65000);
+    m->SetFovf(1);
+    m->SetFsign(1);
+    m->SetFzero(1);
+    m->OS = 3;
+    m->AddOneAtExecKazuH(65535);
+    m->StackArea[500] = 9;
+    m->SrcFileName = "x.cas";
+    m->SetLang(1);
+  };
+  dirty();
+  EXPECT_EQ(m->SetComet2(), 0);
+  for (int a : {0, 999, 1000, 65034, 65035, 65534, 65535}) EXPECT_EQ(m->Memory[a], 0) << a;
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(m->Reg[i], 0);
+  EXPECT_EQ(m->PR, 0);
+  EXPECT_EQ(m->SP, 65535);
+  EXPECT_EQ(m->Fovf + m->Fsign + m->Fzero + m->OS, 0);
+  EXPECT_EQ(m->GetExecKazuHAtAdr(65535), 0);
+  EXPECT_EQ(m->StackArea[500], 0);
+  EXPECT_EQ(m->SrcFileName, "");
+  EXPECT_EQ(m->GetLang(), 1);
+
+  // The preparation clears the registers, the flags and two memory bands
+  // only.
+  dirty();
+  EXPECT_EQ(qel::bd->InitRegMryNW(), 0);
+  for (int a : {0, 999, 65035, 65534}) EXPECT_EQ(m->Memory[a], 0) << a;
+  for (int a : {1000, 65034, 65535}) EXPECT_EQ(m->Memory[a], 7) << a;
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(m->Reg[i], 0);
+  EXPECT_EQ(m->PR, 0);
+  EXPECT_EQ(m->SP, 65535);
+  EXPECT_EQ(m->Fovf + m->Fsign + m->Fzero, 0);
+  EXPECT_EQ(m->OS, 3);
+  EXPECT_EQ(m->GetExecKazuHAtAdr(65535), 1);
+  EXPECT_EQ(m->StackArea[500], 9);
+  EXPECT_EQ(m->SrcFileName, "x.cas");
+}
+
 struct JumpCase {
   int op, of, sf, zf;
   bool taken;
@@ -378,6 +421,52 @@ TEST_F(MachineTest, StoresNearTheLimitAndTheStoreWarning) {
                        "(Address, Machine Code）=（#0000, #1112）を\n"
                        "1回目に実行した時に発生しました。 \n" +
                        kEndJa);
+}
+
+TEST_F(MachineTest, RegisterCheckOfWordsWithRegisterEightOrMore) {
+  // Each word runs at address 0 with 10 as its second word and the end word
+  // at 10; the register check lets the first group through and stops the
+  // second with its message before counting the execution.
+  struct RegCase {
+    int word;
+    bool accepted;
+  };
+  const RegCase cases[] = {
+      {0x81FF, true},  {0x6480, true},  {0x70F0, true},  {0x80F7, true},  {0xF080, true},
+      {0x717F, true},  {0x6408, false}, {0x7008, false}, {0x8008, false}, {0xF00F, false},
+      {0x7180, false}, {0x1080, false}, {0x1408, false}, {0x5281, false}, {0x8808, false},
+  };
+  for (const RegCase& c : cases) {
+    SCOPED_TRACE(c.word);
+    SetUp();
+    Load(0, {c.word, 10});
+    Load(10, {0x8800});
+    const std::string out = Run();
+    EXPECT_EQ(out.find("Program Register(PR)=#0000= 0(Address in Decimal Number).  \n") !=
+                  std::string::npos,
+              !c.accepted)
+        << out;
+    EXPECT_EQ(m->GetExecKazuHAtAdr(0), c.accepted ? 1 : 0);
+  }
+}
+
+TEST_F(MachineTest, StoreWarningNamesTheExecutionThatCausedIt) {
+  // LAD GR2,1,GR2; ST GR1,16,GR2; CPL GR2,GR3; JNZ 0; end. The fourth
+  // store reaches address 20, the reserved size; the fifth goes on silently.
+  Load(0, {0x1222, 1, 0x1112, 16, 0x4523, 0x6200, 0, 0x8800});
+  m->SetReg(1, 42);
+  m->SetReg(3, 6);
+  qel::bd->SetMaxReservedMemoryKazuNW(20, "");
+  EXPECT_EQ(Run(), std::string(kStartEn) +
+                       "\nWarning: Out of Range\nYour reserved memory is 20 words in size. \n"
+                       "A data has stored in an address of 20(Dec).\n"
+                       "The address is out of the reserved area.\n"
+                       "Is this your intention?  It has occured when a machine code of \n"
+                       "(Address, Machine Code)=(#0002, #1112)\n"
+                       "is done at the 4th execution. \n" +
+                       kEndEn);
+  for (int a = 17; a <= 22; ++a) EXPECT_EQ(m->Memory[a], 42) << a;
+  EXPECT_EQ(m->GetExecKazuHAtAdr(2), 6);
 }
 
 TEST_F(MachineTest, RunningIntoZeroMemoryStopsAtThePrLimit) {
