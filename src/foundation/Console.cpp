@@ -31,21 +31,21 @@ void Endl() {
 
 void Flush() { std::fflush(stdout); }
 
-bool ReadLine(std::FILE* f, std::string& line) {
+bool ReadLine(std::FILE* f, std::string& line, std::size_t max) {
   line.clear();
   int c;
   bool any = false;
   while ((c = std::fgetc(f)) != EOF) {
     any = true;
     if (c == '\n') return true;
-    line.push_back(static_cast<char>(c));
+    if (line.size() < max) line.push_back(static_cast<char>(c));
   }
   return any;
 }
 
 bool ReadLine(std::string& line) {
   std::fflush(stdout);
-  return ReadLine(stdin, line);
+  return ReadLine(stdin, line, kMaxConsoleLine);
 }
 
 }  // namespace con

@@ -5,6 +5,7 @@
 // never interleave badly (no wide-oriented output on stdout).
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -20,12 +21,19 @@ void Put(int n);
 void Endl();
 void Flush();
 
-// Reads one line of f into `line` without its line end (LF). Returns false
-// at end of file (or a read error) when nothing was read.
-bool ReadLine(std::FILE* f, std::string& line);
+// Reads one line of f into `line` without its line end (LF), keeping at
+// most `max` bytes of it; the rest of a longer line is read and dropped.
+// Returns false at end of file (or a read error) when nothing was read.
+bool ReadLine(std::FILE* f, std::string& line, std::size_t max = std::string::npos);
 
-// Reads one line of standard input into `line` without its line end.
-// Returns false at end of input (or a read error) when nothing was read.
+// The most of one console answer that is kept: longer than any file or
+// folder name the system takes, so nothing a user types is lost, while an
+// endless line cannot exhaust the memory.
+constexpr std::size_t kMaxConsoleLine = 65536;
+
+// Reads one line of standard input into `line` without its line end,
+// keeping at most kMaxConsoleLine bytes. Returns false at end of input (or
+// a read error) when nothing was read.
 bool ReadLine(std::string& line);
 
 }  // namespace con

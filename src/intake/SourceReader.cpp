@@ -1,5 +1,8 @@
 // Reading a source file into the store's line records, and the first edit
 // of all lines.
+#include <sys/stat.h>
+
+#include <cstddef>
 #include <cstdio>
 #include <cwchar>
 
@@ -19,6 +22,11 @@ const Msg kNotOpenWhy = {L"ミススペル あるいは ファイルが存在し
 const Msg kUndecodable = {
     L"この行はロケールの文字コードで読めない。ファイルの読み込みはここで止まった。",
     L"The line cannot be read in the character encoding of your locale. "
+    L"The reading of the file stopped here. "};
+const Msg kTooManyLines = {
+    L"ソースファイルの行数が多すぎる。131072 行以内にすること。"
+    L"ファイルの読み込みはここで止まった。",
+    L"The source file has too many lines. It must be 131072 lines or less. "
     L"The reading of the file stopped here. "};
 const Msg kEmptySource = {L"エラー：　アセンブラは準備完了、 ソースコードの記述がない。 ",
                           L"Error: The source code is empty."};
@@ -40,6 +48,19 @@ bool DecodeLine(const std::string& raw, std::mbstate_t& st, std::wstring& out) {
     left -= used;
   }
   return true;
+}
+
+// The line table takes this many lines at most: every line record carries
+// its fixed operand buffers (some 5 KB), and the table of a longer file
+// would exhaust the address space of a 32-bit build.
+constexpr std::size_t kMaxLineKazu = 131072;
+
+// A device or a pipe may never end, and a pipe may never open: only a file
+// (or a folder, which reads as empty) is opened.
+bool IsFileOrFolder(const std::string& name) {
+  struct stat st;
+  if (stat(name.c_str(), &st) != 0) return true;  // the open tells why
+  return S_ISREG(st.st_mode) || S_ISDIR(st.st_mode);
 }
 
 bool IsBlankOnly(const std::wstring& s) {
@@ -65,7 +86,7 @@ int CTakePrgOut::OpenFileToVecNW(const std::string& name) {
   }
   con::Endl();
 
-  std::FILE* f = std::fopen(name.c_str(), "r");
+  std::FILE* f = IsFileOrFolder(name) ? std::fopen(name.c_str(), "r") : nullptr;
   if (f == nullptr) {
     con::Endl();
     if (IsJa()) {
@@ -87,6 +108,10 @@ int CTakePrgOut::OpenFileToVecNW(const std::string& name) {
   std::string raw;
   std::wstring line;
   while (con::ReadLine(f, raw)) {
+    if (b->vecSrcW.size() >= kMaxLineKazu) {
+      Diag(Sev::Err, static_cast<int>(kMaxLineKazu), kTooManyLines);
+      break;
+    }
     if (!DecodeLine(raw, st, line)) {
       Diag(Sev::Err, static_cast<int>(b->vecSrcW.size()), kUndecodable);
       break;

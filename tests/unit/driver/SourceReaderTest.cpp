@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -84,6 +85,30 @@ TEST_F(SourceReader, FileThatDoesNotOpenLeavesTheStoreAlone) {
             "\nReading nothing.txt.\n\nThe file nothing.txt does not open. "
             "Misspellings?  Or the file does not exist there.\n");
   EXPECT_EQ(b->vecSrcW.size(), 2u);
+  EXPECT_EQ(tp->ErrKazu, 0);
+}
+
+TEST_F(SourceReader, ReadingStopsAfterTheLastLineTheTableTakes) {
+  // One empty line more than the table takes, then a statement.
+  const std::string out = Read(std::string(131073, '\n') + " END\n");
+  EXPECT_EQ(out,
+            "\nReading src.txt.\n"
+            "Error : line 131073: The source file has too many lines. "
+            "It must be 131072 lines or less. The reading of the file stopped here. \n");
+  EXPECT_EQ(b->vecSrcW.size(), 131072u);
+  EXPECT_EQ(tp->ErrKazu, 1);
+  std::vector<qel::TSrcDataW>().swap(b->vecSrcW);
+}
+
+TEST_F(SourceReader, DeviceOrPipeDoesNotOpen) {
+  ASSERT_EQ(mkfifo("pipe", 0600), 0);
+  for (const std::string name : {"/dev/zero", "pipe"}) {
+    StdoutCapture cap;
+    EXPECT_EQ(tp->OpenFileToVecNW(name), -1);
+    EXPECT_EQ(cap.Stop(), "\nReading " + name + ".\n\nThe file " + name +
+                              " does not open. Misspellings?  Or the file does not exist there.\n");
+    EXPECT_TRUE(b->vecSrcW.empty());
+  }
   EXPECT_EQ(tp->ErrKazu, 0);
 }
 
