@@ -1,9 +1,9 @@
 // Statement dispatch: every line of a program goes to the checker of its
 // opcode. NOP, RET, EXIT and END are completed here.
-#include "analysis/LineRange.h"
 #include "analysis/TCorrectScode.h"
 #include "foundation/CToolStd.h"
 #include "foundation/Console.h"
+#include "foundation/LineRange.h"
 #include "foundation/TBasicData.h"
 
 namespace qel {
@@ -117,7 +117,7 @@ namespace {
 // An operand-less statement: complete with its word unless it carries an
 // operand.
 int NoOperandStatement(TCorrectScode& c, int line, int code) {
-  if (line < 0 || line >= static_cast<int>(b->vecSrcW.size())) return 1;
+  if (!b->IsLineIndex(line)) return 1;
   TSrcDataW& rec = b->vecSrcW[line];
   if (c.NoOperandAnalystNW(line, rec.Oprnd1ChH) != 0) return 1;
   for (int n = 1; n <= 4; ++n) rec.OprndChH(n)[0] = L'\0';

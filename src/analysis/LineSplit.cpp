@@ -3,8 +3,8 @@
 // copies of the operand field that the operand phases work on.
 #include <cstddef>
 
-#include "analysis/LineRange.h"
 #include "foundation/CToolStd.h"
+#include "foundation/LineRange.h"
 #include "foundation/TBasicData.h"
 
 namespace qel {

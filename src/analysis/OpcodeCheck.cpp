@@ -3,10 +3,10 @@
 // usual causes and ends the check.
 #include <cwchar>
 
-#include "analysis/LineRange.h"
 #include "analysis/TCorrectScode.h"
 #include "foundation/CToolStd.h"
 #include "foundation/Console.h"
+#include "foundation/LineRange.h"
 #include "foundation/TBasicData.h"
 
 namespace qel {
@@ -82,7 +82,7 @@ int TCorrectScode::CkOpStrNW(int prg) {
 
 // An opcode longer than the copy is no mnemonic anyway and gets no hint.
 int TCorrectScode::MoziAnalyst3NW(int line) {
-  if (line < 0 || line >= static_cast<int>(b->vecSrcW.size())) return 0;
+  if (!b->IsLineIndex(line)) return 0;
   const std::wstring& opStr = b->vecSrcW[line].OpStr;
   if (opStr.size() >= static_cast<std::size_t>(kOpCopy)) return 0;
   wchar_t op[kOpCopy];

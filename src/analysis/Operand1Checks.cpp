@@ -46,7 +46,7 @@ const Msg kA3Else = {L"Error of else: {op} ", L"Error of else: {op} "};
 
 // Operand 1 of the line; an empty text for a line outside the store.
 const wchar_t* Operand1(int line) {
-  if (line < 0 || line >= static_cast<int>(b->vecSrcW.size())) return L"";
+  if (!b->IsLineIndex(line)) return L"";
   return b->vecSrcW[line].Oprnd1ChH;
 }
 

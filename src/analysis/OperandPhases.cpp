@@ -3,10 +3,10 @@
 // the trim of the operand field.
 #include <cstddef>
 
-#include "analysis/LineRange.h"
 #include "analysis/TCorrectScode.h"
 #include "foundation/CToolStd.h"
 #include "foundation/Console.h"
+#include "foundation/LineRange.h"
 #include "foundation/TBasicData.h"
 
 namespace qel {

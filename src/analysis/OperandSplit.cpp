@@ -3,10 +3,10 @@
 // literal stays whole. Then the first word counts by opcode.
 #include <cwchar>
 
-#include "analysis/LineRange.h"
 #include "analysis/TCorrectScode.h"
 #include "foundation/CToolStd.h"
 #include "foundation/Console.h"
+#include "foundation/LineRange.h"
 #include "foundation/TBasicData.h"
 
 namespace qel {

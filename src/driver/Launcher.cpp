@@ -35,30 +35,36 @@ void WaitFor(pid_t pid) {
   }
 }
 
-}  // namespace
-
-void StartEditor(const std::vector<std::string>& files) {
-  std::vector<std::string> args{"gedit"};
-  args.insert(args.end(), files.begin(), files.end());
+// Starts args[0] with args. A detached program runs in a grandchild,
+// adopted by init when the child ends, and reads nothing of the console;
+// otherwise the program is waited for.
+void Run(std::vector<std::string> args, bool detached) {
   std::vector<char*> argv = ArgVector(args);
-  const std::string failText = "gedit: ";
+  const std::string failText = args[0] + ": ";
   std::fflush(stdout);
   std::fflush(stderr);
   const pid_t child = fork();
   if (child < 0) return;
   if (child == 0) {
-    // The editor runs in a grandchild, adopted by init when this child
-    // ends, and reads nothing of the console.
-    const pid_t editor = fork();
-    if (editor != 0) _exit(0);
-    const int devNull = open("/dev/null", O_RDONLY);
-    if (devNull >= 0) {
-      dup2(devNull, 0);
-      close(devNull);
+    if (detached) {
+      if (fork() != 0) _exit(0);
+      const int devNull = open("/dev/null", O_RDONLY);
+      if (devNull >= 0) {
+        dup2(devNull, 0);
+        close(devNull);
+      }
     }
     ExecOrDie(argv, failText);
   }
   WaitFor(child);
+}
+
+}  // namespace
+
+void StartEditor(const std::vector<std::string>& files) {
+  std::vector<std::string> args{"gedit"};
+  args.insert(args.end(), files.begin(), files.end());
+  Run(args, true);
 }
 
 void ListFolder(const std::string& dir) {
@@ -67,14 +73,7 @@ void ListFolder(const std::string& dir) {
     args.push_back("--");
     args.push_back(dir);
   }
-  std::vector<char*> argv = ArgVector(args);
-  const std::string failText = "ls: ";
-  std::fflush(stdout);
-  std::fflush(stderr);
-  const pid_t child = fork();
-  if (child < 0) return;
-  if (child == 0) ExecOrDie(argv, failText);
-  WaitFor(child);
+  Run(args, false);
 }
 
 }  // namespace qel

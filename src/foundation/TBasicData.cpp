@@ -2,6 +2,7 @@
 
 #include "foundation/CToolStd.h"
 #include "foundation/Console.h"
+#include "foundation/LineRange.h"
 
 namespace qel {
 
@@ -88,11 +89,11 @@ int TBasicData::GetLineAtAbAdrNW(int adr) const {
     const TSrcDataW& s = vecSrcW[i];
     if (s.abAdr <= adr && adr < s.abAdr + s.word_kazu) return i;
   }
-  for (const TPrgDataW& p : vecPrgW) {
+  for (std::size_t prg = 0; prg < vecPrgW.size(); ++prg) {
+    const TPrgDataW& p = vecPrgW[prg];
     if (!(p.AbAdrAtLiteConst <= adr && adr <= p.AbAdrAtEnd)) continue;
-    const int from = p.StartLine < 0 ? 0 : p.StartLine;
-    const int to = p.EndLine < nLines ? p.EndLine : nLines;
-    for (int i = from; i < to; ++i) {
+    const LineRange r = LineRange::Of(*this, static_cast<int>(prg), false);
+    for (int i = r.first; i < r.last; ++i) {
       const TSrcDataW& s = vecSrcW[i];
       if (s.vecLiteConst.size() != 1) continue;
       const TLiteralConstW& lit = s.vecLiteConst[0];

@@ -39,6 +39,8 @@ class TBasicData : public CTool {
   int GetPrgKazuInFile() const { return PrgKazuInFile; }
   int GetPrgNrAtLineNW(int line) const;
   int GetLineAtAbAdrNW(int adr) const;
+  // True when line is an index into vecSrcW.
+  bool IsLineIndex(int line) const { return 0 <= line && line < static_cast<int>(vecSrcW.size()); }
 
   // --- analysis/ -----------------------------------------------------------
   // tSrc := Src for every line of the file.

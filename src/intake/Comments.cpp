@@ -1,10 +1,10 @@
 // Separation of the ';' comments from the statements. Each phase runs at
 // its own point of an assembly and finds the comment by its own rule.
-#include <initializer_list>
 #include <string>
 
 #include "analysis/TCorrectScode.h"
 #include "foundation/Console.h"
+#include "foundation/LineRange.h"
 #include "foundation/TBasicData.h"
 
 namespace qel {
@@ -14,34 +14,21 @@ namespace {
 constexpr wchar_t kApost = L'\'';
 constexpr wchar_t kSemi = L';';
 
-bool IsOneOf(const std::wstring& op, std::initializer_list<const wchar_t*> names) {
-  for (const wchar_t* n : names)
-    if (op == n) return true;
-  return false;
-}
-
 // Opcodes whose operands never hold a character constant or literal.
 bool IsNoCharConstOp(const std::wstring& op) {
-  return IsOneOf(
-      op, {L"JPL", L"JMI", L"JNZ", L"JZE", L"JOV", L"JUMP", L"CALL", L"PUSH", L"SVC", L"POP", L"DS",
-           L"RPUSH", L"RPOP", L"RET", L"NOP", L"END", L"IN", L"OUT", L"START"});
+  return CTool::IsOpGroupNoLitCharConst(op) || CTool::IsJumpGroupOp(op) ||
+         CTool::IsCallPushSvcGroupOp(op);
 }
 
 // Opcodes whose operands may hold a literal or a character constant.
-bool IsCharConstOp(const std::wstring& op) {
-  return IsOneOf(op, {L"LD", L"ST", L"LAD", L"ADDA", L"ADDL", L"SUBA", L"SUBL", L"AND", L"OR",
-                      L"XOR", L"SLA", L"SRA", L"SLL", L"SRL", L"CPA", L"CPL", L"DC"});
-}
+bool IsCharConstOp(const std::wstring& op) { return CTool::IsLdGroupOp(op) || op == L"DC"; }
 
-// The lines of program prg from its START line to the line before its END
-// line, clipped to the line table.
+// Calls f with each line of program prg from its START line to the line
+// before its END line, until f returns false.
 template <class F>
 void ForLinesOfPrg(int prg, F f) {
-  if (prg < 0 || prg >= static_cast<int>(b->vecPrgW.size())) return;
-  const int from = b->vecPrgW[prg].StartLine < 0 ? 0 : b->vecPrgW[prg].StartLine;
-  const int to = b->vecPrgW[prg].EndLine;
-  const int lineKazu = static_cast<int>(b->vecSrcW.size());
-  for (int i = from; i < to && i < lineKazu; ++i)
+  const LineRange r = LineRange::Of(*b, prg, false);
+  for (int i = r.first; i < r.last; ++i)
     if (!f(i)) return;
 }
 
@@ -119,7 +106,7 @@ int TCorrectScode::SearchApostAtAllOPsNW(int prg) {
 }
 
 int TCorrectScode::SearchApostForNonCharConstOP_NW(int line) {
-  if (line < 0 || line >= static_cast<int>(b->vecSrcW.size())) return -1;
+  if (!b->IsLineIndex(line)) return -1;
   std::wstring& s = b->vecSrcW[line].OprndComStr;
   if (s.empty()) return -1;
   const std::size_t f = s.find(kSemi);
@@ -147,7 +134,7 @@ int TCorrectScode::RemoveCommentMarkMaeNW(int prg) {
 }
 
 int TCorrectScode::RemoveNoOprndOpSemiColnNW(int line) {
-  if (line < 0 || line >= static_cast<int>(b->vecSrcW.size())) return 0;
+  if (!b->IsLineIndex(line)) return 0;
   const TSrcDataW& rec = b->vecSrcW[line];
   const NoOprndForm* form = nullptr;
   for (const NoOprndForm& f : kNoOprndForms)

@@ -33,15 +33,13 @@ const Msg kTextBetween = {
     L"It should be deleted. Or a comment mark(;) "
     L"is expected at the left side of the description."};
 
-bool IsLineIndex(int i) { return i >= 0 && i < static_cast<int>(b->vecSrcW.size()); }
-
 }  // namespace
 
 int TCorrectScode::StartEndNW(int p) {
   if (p < 0 || p >= static_cast<int>(b->vecPrgW.size())) return 0;
   const int s = b->vecPrgW[p].StartLine;
   const int e = b->vecPrgW[p].EndLine;
-  if (!IsLineIndex(s) || !IsLineIndex(e)) return 0;
+  if (!b->IsLineIndex(s) || !b->IsLineIndex(e)) return 0;
 
   const std::wstring& startSrc = b->vecSrcW[s].Src;
   if (!startSrc.empty() && IsBlank(startSrc[0])) {

@@ -23,7 +23,6 @@ const Msg kZenSpaceMsg = {
     L"A 2-byte space is not allowed to be used in casl2. "
     L"A 1-byte space is allowed to be used in casl2.  "
     L"Remove off the 2-byte space in the word. "};
-const wchar_t* const kErrLabelJa = L"エラー： ";
 
 const Msg kZenMozi = {
     L" の中に全角の文字がある。"
@@ -40,7 +39,7 @@ int TCorrectScode::ZenKakuSpaceAnalystNW(const std::wstring& word, int line) {
   if (at == std::wstring::npos) return 0;
   DspHead(Sev::Err, line);
   if (IsJa()) {
-    con::Put(kErrLabelJa);
+    con::Put(ErrStrJW);
     con::Put(QoteStr(word));
   } else {
     con::Put(QoteStr(word));
@@ -61,7 +60,7 @@ int TCorrectScode::ZenKakuSpaceAnalyst(const wchar_t* word, int line) {
   const std::wstring w(word);
   if (w.find(kZenSpace) == std::wstring::npos) return 0;
   DspHead(Sev::Err, line);
-  if (IsJa()) con::Put(kErrLabelJa);
+  if (IsJa()) con::Put(ErrStrJW);
   con::Put(QoteStr(w));
   con::Put(L": ");
   con::Put(T(kZenSpaceMsg));
@@ -90,7 +89,7 @@ int TCorrectScode::ZenKakuMoziAnalyst(const wchar_t* word, int line, const std::
       con::Put(QoteStr(word));
       con::Put(L": ");
       if (!IsJa()) {
-        if (line >= 0 && line < static_cast<int>(b->vecSrcW.size())) con::Put(b->vecSrcW[line].Src);
+        if (b->IsLineIndex(line)) con::Put(b->vecSrcW[line].Src);
         con::Put(L": ");
         con::Endl();
       }

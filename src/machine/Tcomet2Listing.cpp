@@ -183,8 +183,7 @@ int Tcomet2::DspRegMemoryNW(const char* name) {
     std::snprintf(buf, sizeof buf, "%7u:", ExecKazuH[a]);
     row += buf;
     const int i = index.LineAt(a);
-    if (0 <= i && i < static_cast<int>(store.vecSrcW.size()) && i != lastLine &&
-        !store.vecSrcW[i].OpStr.empty()) {
+    if (store.IsLineIndex(i) && i != lastLine && !store.vecSrcW[i].OpStr.empty()) {
       const TSrcDataW& s = store.vecSrcW[i];
       const std::string text = tStd->wstrTOstr(s.OpStr + L" " + s.OprndComStr);
       if (!s.vecLiteConst.empty() && s.abAdr < a) {

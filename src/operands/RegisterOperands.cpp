@@ -42,7 +42,7 @@ const Msg kW2 = {
 
 // Operand slot k of the line, or null.
 const wchar_t* Slot(int line, int k) {
-  if (line < 0 || line >= static_cast<int>(b->vecSrcW.size())) return nullptr;
+  if (!b->IsLineIndex(line)) return nullptr;
   return b->vecSrcW[line].OprndChH(k);
 }
 

@@ -1,4 +1,4 @@
-// The lines of one program that a step of the statement analysis visits.
+// The lines of one program that a step of the assembly visits.
 #pragma once
 
 #include "foundation/TBasicData.h"
