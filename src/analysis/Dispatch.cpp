@@ -119,8 +119,8 @@ namespace {
 int NoOperandStatement(TCorrectScode& c, int line, int code) {
   if (!b->IsLineIndex(line)) return 1;
   TSrcDataW& rec = b->vecSrcW[line];
-  if (c.NoOperandAnalystNW(line, rec.Oprnd1ChH) != 0) return 1;
-  for (int n = 1; n <= 4; ++n) rec.OprndChH(n)[0] = L'\0';
+  if (c.NoOperandAnalystNW(line, rec.Oprnd1ChH.c_str()) != 0) return 1;
+  for (int n = 1; n <= 4; ++n) rec.OprndChH(n)->clear();
   rec.word_kazu = 1;
   rec.first_word = code;
   rec.sec_word = 0;

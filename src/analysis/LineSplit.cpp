@@ -65,9 +65,9 @@ int TBasicData::TakeOutOprndComStrNW(int prg) {
       line.OprndComStr.clear();
     else
       line.OprndComStr = tStd->TrimSpTabL(line.OpOprndComStr.substr(start));
-    // A field too long for the buffer is reported once the field is final
-    // (operand10cNW); the buffer only ever takes what fits.
-    tStd->CopyStrS(line.OprndComChH, kOprndChH, line.OprndComStr.c_str());
+    // A field too long is reported once the field is final (operand10cNW);
+    // its copy only ever takes what the limit allows.
+    line.OprndComChH.assign(line.OprndComStr, 0, kOprndMaxLen);
   }
   return 0;
 }
@@ -90,7 +90,7 @@ int TBasicData::CopyOprndComStrToWChH(int prg) {
     TSrcDataW& line = vecSrcW[k];
     const int len = static_cast<int>(line.OprndComStr.size());
     if (k != endLine && len > maxLen) maxLen = len;
-    tStd->CopyStrS(line.OprndComChH, kOprndChH, line.OprndComStr.c_str());
+    line.OprndComChH.assign(line.OprndComStr, 0, kOprndMaxLen);
   }
   return maxLen;
 }

@@ -47,7 +47,7 @@ const Msg kA3Else = {L"Error of else: {op} ", L"Error of else: {op} "};
 // Operand 1 of the line; an empty text for a line outside the store.
 const wchar_t* Operand1(int line) {
   if (!b->IsLineIndex(line)) return L"";
-  return b->vecSrcW[line].Oprnd1ChH;
+  return b->vecSrcW[line].Oprnd1ChH.c_str();
 }
 
 // "G", "R" and a digit 0 to 7 as the first three characters.

@@ -106,7 +106,7 @@ int TCorrectScode::operand10cNW(int prg) {
     std::wstring& field = b->vecSrcW[k].OprndComStr;
     if (field.empty()) continue;
     field = tStd->TrimSpTab(field);
-    if (field.size() >= static_cast<std::size_t>(kOprndChH)) Diag(Sev::Err, k, kFieldTooLong);
+    if (field.size() > static_cast<std::size_t>(kOprndMaxLen)) Diag(Sev::Err, k, kFieldTooLong);
   }
   return 0;
 }

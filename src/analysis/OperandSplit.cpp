@@ -1,8 +1,6 @@
 // Operand splitting: the operand field is cut into operands 1 to 3, each
 // keeping the comma that followed it, and the unsplit rest; a character
 // literal stays whole. Then the first word counts by opcode.
-#include <cwchar>
-
 #include "analysis/TCorrectScode.h"
 #include "foundation/CToolStd.h"
 #include "foundation/Console.h"
@@ -26,39 +24,49 @@ int TCorrectScode::operand20mNW(int prg) {
   for (int k = r.first; k < r.last; ++k) {
     TSrcDataW& line = b->vecSrcW[k];
     if (line.OpStr == L"DC") continue;
-    for (int n = 1; n <= 4; ++n) line.OprndChH(n)[0] = L'\0';
-    // An empty field, or one too long for its buffer (already reported).
-    if (line.OprndComChH[0] == L'\0' ||
-        line.OprndComStr.size() >= static_cast<std::size_t>(kOprndChH))
+    for (int n = 1; n <= 4; ++n) line.OprndChH(n)->clear();
+    // An empty field, or one too long to split (already reported).
+    if (line.OprndComChH.empty() ||
+        line.OprndComStr.size() > static_cast<std::size_t>(kOprndMaxLen))
       continue;
 
-    wchar_t* table[6] = {line.OprndComChH, line.Oprnd1ChH, line.Oprnd2ChH,
-                         line.Oprnd3ChH,   line.Oprnd4ChH, nullptr};
+    std::wstring* table[6] = {&line.OprndComChH, &line.Oprnd1ChH, &line.Oprnd2ChH,
+                              &line.Oprnd3ChH,   &line.Oprnd4ChH, nullptr};
     int in = 0;
     int nr = 1;
     int lineNr = k;
     for (;;) {
       int out = 0;
       if (nr > 3) {
-        tStd->CopyStrS(line.Oprnd4ChH, kOprndChH, line.OprndComChH + in);
+        line.Oprnd4ChH.assign(line.OprndComChH, static_cast<std::size_t>(in), kOprndMaxLen);
         break;
       }
-      if (extract2mNW(lineNr, table, nr, out, in) == 1 || line.OprndComChH[in] == L'\0') break;
+      if (extract2mNW(lineNr, table, nr, out, in) == 1 ||
+          static_cast<std::size_t>(in) >= line.OprndComChH.size())
+        break;
     }
     if (nr <= 3) line.Oprnd1Str = line.Oprnd1ChH;
   }
   return 0;
 }
 
-int TCorrectScode::extract2mNW(int& line, wchar_t** table, int& nr, int& out, int& in) {
-  const wchar_t* F = table[0];
-  wchar_t* D = table[nr];
-  // Never more than the buffer holds (the field itself always fits).
+// Cuts the next operand of the field table[0], from position in, into
+// table[nr]. The field is at most kOprndMaxLen characters, so an operand
+// never is longer; reading one past the end gives the terminating NUL.
+int TCorrectScode::extract2mNW(int& line, std::wstring** table, int& nr, int& out, int& in) {
+  const std::wstring& F = *table[0];
+  std::wstring& D = *table[nr];
+  D.clear();
+  auto at = [&](int i) {
+    return static_cast<std::size_t>(i) < F.size() ? F[static_cast<std::size_t>(i)] : L'\0';
+  };
   auto put = [&](wchar_t c) {
-    if (out < kOprndChH - 1) D[out++] = c;
+    if (out < kOprndMaxLen) {
+      D.push_back(c);
+      ++out;
+    }
   };
   auto report = [&](const Msg& m) {
-    D[out] = L'\0';
     DspHead(Sev::Err, line);
     con::Put(QoteStr(F) + T(m));
     DiagEnd(Sev::Err);
@@ -66,25 +74,24 @@ int TCorrectScode::extract2mNW(int& line, wchar_t** table, int& nr, int& out, in
   };
 
   for (;;) {
-    const wchar_t c = F[in];
+    const wchar_t c = at(in);
     bool comma = false;
-    if (IsBlank(c) && F[in + 1] == L',') {
+    if (IsBlank(c) && at(in + 1) == L',') {
       ++in;
       comma = true;
     } else if (c == L',') {
       comma = true;
     } else if (c == L'\0') {
-      D[out] = L'\0';
       ++nr;
       return 1;
-    } else if (c == L'=' && F[in + 1] == L'\'') {
+    } else if (c == L'=' && at(in + 1) == L'\'') {
       put(L'=');
       put(L'\'');
       in += 2;
       for (;;) {
-        while (F[in] != L'\'' && F[in] != L'\0') put(F[in++]);
-        if (F[in] == L'\0') return report(kLitUnclosed);
-        const wchar_t next = F[in + 1];
+        while (at(in) != L'\'' && at(in) != L'\0') put(at(in++));
+        if (at(in) == L'\0') return report(kLitUnclosed);
+        const wchar_t next = at(in + 1);
         if (next == L'\'') {
           put(L'\'');
           put(L'\'');
@@ -100,7 +107,6 @@ int TCorrectScode::extract2mNW(int& line, wchar_t** table, int& nr, int& out, in
       }
       continue;
     } else if (IsBlank(c)) {
-      D[out] = L'\0';
       ++in;
       ++nr;
       return 0;
@@ -112,9 +118,8 @@ int TCorrectScode::extract2mNW(int& line, wchar_t** table, int& nr, int& out, in
 
     if (comma) {
       put(L',');
-      D[out] = L'\0';
       ++in;
-      while (IsBlank(F[in])) ++in;
+      while (IsBlank(at(in))) ++in;
       ++nr;
       return 0;
     }

@@ -1,12 +1,15 @@
-// The first pass over the programs of a file: every check step of one
-// program in its fixed order, program after program, up to the first step
-// that leaves an error.
+// The checks of a file: the programs found and named, then the first pass
+// over them, every check step of one program in its fixed order, program
+// after program, up to the first step that leaves an error.
 #include "analysis/TCorrectScode.h"
 #include "driver/TGame.h"
 #include "foundation/TBasicData.h"
+#include "intake/CTakePrgOut.h"
+#include "link/LabelIndex.h"
 
 using qel::b;
 using qel::cs;
+using qel::tp;
 
 int TGame::CkPrgInFileNW() {
   const int n = static_cast<int>(b->vecPrgW.size());
@@ -35,7 +38,12 @@ int TGame::CkPrgInFileNW() {
     if (GetErrorKazu() > 0) return r;
     cs->ExtractAllOprndsNW(p);
     if (GetErrorKazu() > 0) return r;
-    cs->OpCkNW(p);
+    {
+      // The statement checks look up the program's labels, which are
+      // fixed by now: one index for all of them.
+      const qel::link::LabelIndexScope labels(*b, p);
+      cs->OpCkNW(p);
+    }
     if (GetErrorKazu() > 0) return r;
     cs->SetMryInAtDS_NW(p);
     cs->SetMryInAtDC_NW(p);
@@ -44,4 +52,26 @@ int TGame::CkPrgInFileNW() {
     if (GetErrorKazu() > 0) return r;
   }
   return r;
+}
+
+bool TGame::CkFileNW() {
+  b->CopySrcTo_tSrcNW();
+  if (tp->EditW() < 0 || GetErrorKazu() > 0) return false;
+  if (tp->StartEnd10W() < 0 || GetErrorKazu() > 0) return false;
+  if (tp->StartEnd20W() < 0 || GetErrorKazu() > 0) return false;
+  const int nPrg = static_cast<int>(b->vecPrgW.size());
+  for (int p = 0; p < nPrg; ++p) {
+    cs->StartEndNW(p);
+    cs->RemoveCommentMarkMae20NW(p);
+  }
+  if (GetErrorKazu() > 0) return false;
+  cs->IsAnySrcOutsideStartEndNW();
+  if (GetErrorKazu() > 0) return false;
+  for (int p = 0; p < nPrg; ++p) cs->CkPrgNameNW(p);
+  if (GetErrorKazu() > 0) return false;
+  if (b->CkPrgNameDoubleNW() < 0 || GetErrorKazu() > 0) return false;
+  if (CkPrgInFileNW() < 0 || GetErrorKazu() > 0) return false;
+  b->CkLabelInUseNW();
+  b->CkPrgNameInUseNW();
+  return GetErrorKazu() == 0;
 }

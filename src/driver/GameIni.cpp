@@ -3,7 +3,6 @@
 
 #include "driver/IniFileStd.h"
 #include "driver/TGame.h"
-#include "foundation/CToolStd.h"
 #include "foundation/Console.h"
 
 namespace con = qel::con;
@@ -28,6 +27,31 @@ const Msg kIniComments[] = {
     {L"## Lang=JPN --- 日本語表示", L"## Lang=JPN --- Japanese "},
     {L"## Lang=ENU --- 英語表示", L"## Lang=ENU --- English "},
 };
+
+// The fixed lines of the file are UTF-8 whatever the locale, so that no
+// locale cuts them short.
+std::string Utf8(const std::wstring& ws) {
+  std::string out;
+  for (wchar_t wc : ws) {
+    const unsigned long c = static_cast<unsigned long>(wc);
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | ((c >> 18) & 0x07));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -62,7 +86,7 @@ int TGame::SetInitAtGame() {
 
   if (TextEditorFlag == 1 || TextEditorFlag == 2) {
     const std::string& path = TextEditorPath[TextEditorFlag];
-    std::FILE* f = std::fopen(path.c_str(), "r");
+    std::FILE* f = qel::OpenRegularFile(path, "r");
     if (f == nullptr) {
       TextEditorFlag = 0;
       con::Put(T(kEditorMissing[0]));
@@ -83,7 +107,7 @@ int TGame::SetInitAtGame() {
 }
 
 int TGame::WriteIniFileGM(const char* caller) {
-  std::FILE* f = std::fopen(IniFileName, "w");
+  std::FILE* f = qel::OpenRegularFile(IniFileName, "w");
   if (f == nullptr) {
     con::Put("Fail to open tavrelon.ini to write.");
     con::Endl();
@@ -100,7 +124,7 @@ int TGame::WriteIniFileGM(const char* caller) {
   text += "TextEditorPath1=" + TextEditorPath[1] + "\n";
   text += "TextEditorPath2=" + TextEditorPath[2] + "\n";
   text += "##------------------------\n";
-  for (const Msg& line : kIniComments) text += qel::tStd->wstrTOstr(T(line)) + "\n";
+  for (const Msg& line : kIniComments) text += Utf8(T(line)) + "\n";
   text += "##--------EOF-----------------\n";
   std::fwrite(text.data(), 1, text.size(), f);
   std::fclose(f);

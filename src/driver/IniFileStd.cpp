@@ -12,10 +12,25 @@ namespace {
 const char kIniName[] = "tavrelon.ini";
 }
 
-bool ReadIniLine(std::FILE* f, std::string& line) {
-  if (!con::ReadLine(f, line)) return false;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return true;
+bool ReadIniLine(std::FILE* f, std::string& line, bool& comment) {
+  line.clear();
+  comment = false;
+  bool any = false;
+  bool cut = false;
+  int before = EOF;
+  int c;
+  while ((c = std::fgetc(f)) != EOF) {
+    any = true;
+    if (c == '\n') break;
+    if (c == '#' && before == '#') comment = true;
+    before = c;
+    if (line.size() < IniFileStd::kMaxLineBytes)
+      line.push_back(static_cast<char>(c));
+    else
+      cut = true;
+  }
+  if (!cut && !line.empty() && line.back() == '\r') line.pop_back();
+  return any;
 }
 
 IniFileStd::IniFileStd() : IniFileNameA(kIniName), LineKazu(0), RowKazu(0), SpareRowKazu(9) {
@@ -25,7 +40,7 @@ IniFileStd::IniFileStd() : IniFileNameA(kIniName), LineKazu(0), RowKazu(0), Spar
 IniFileStd::~IniFileStd() = default;
 
 int IniFileStd::ReadIniFileAndGetBasicDataOfIniFile() {
-  std::FILE* f = std::fopen(IniFileNameA, "r");
+  std::FILE* f = OpenRegularFile(IniFileNameA, "r");
   if (f == nullptr) {
     con::Put("1. There does not exisit ");
     con::Put(IniFileNameA);
@@ -36,11 +51,12 @@ int IniFileStd::ReadIniFileAndGetBasicDataOfIniFile() {
     return -1;
   }
   std::string line;
+  bool comment = false;
   LineKazu = 0;
-  while (ReadIniLine(f, line)) ++LineKazu;
+  while (LineKazu < kMaxLineKazu && ReadIniLine(f, line, comment)) ++LineKazu;
   std::fclose(f);
 
-  f = std::fopen(IniFileNameA, "r");
+  f = OpenRegularFile(IniFileNameA, "r");
   if (f == nullptr) {
     con::Put("2. Fail to open ");
     con::Put(IniFileNameA);
@@ -49,8 +65,8 @@ int IniFileStd::ReadIniFileAndGetBasicDataOfIniFile() {
     return -1;
   }
   ComAriFlag.assign(static_cast<std::size_t>(LineKazu) + 15, 0);
-  for (int i = 0; i < LineKazu && ReadIniLine(f, line); ++i) {
-    ComAriFlag[i] = line.find("##") != std::string::npos ? 1 : 0;
+  for (int i = 0; i < LineKazu && ReadIniLine(f, line, comment); ++i) {
+    ComAriFlag[i] = comment ? 1 : 0;
   }
   std::fclose(f);
   return 0;
@@ -58,12 +74,12 @@ int IniFileStd::ReadIniFileAndGetBasicDataOfIniFile() {
 
 int IniFileStd::PrepToGetIniData() {
   Ch2H.clear();
-  Ch2H.reserve(static_cast<std::size_t>(LineKazu + SpareRowKazu));
+  Ch2H.reserve(static_cast<std::size_t>(LineKazu) + static_cast<std::size_t>(SpareRowKazu));
   return 0;
 }
 
 int IniFileStd::ReadIniFileAgain() {
-  std::FILE* f = std::fopen(kIniName, "r");
+  std::FILE* f = OpenRegularFile(kIniName, "r");
   if (f == nullptr) {
     con::Put("Fail to open tavrelon.ini.");
     con::Endl();
@@ -74,8 +90,9 @@ int IniFileStd::ReadIniFileAgain() {
   RowKazu = 0;
   Ch2H.clear();
   std::string line;
+  bool comment = false;
   // Only the lines that the first pass counted and flagged are taken.
-  for (int i = 0; i < LineKazu && ReadIniLine(f, line); ++i) {
+  for (int i = 0; i < LineKazu && ReadIniLine(f, line, comment); ++i) {
     if (ComAriFlag[i] != 0) continue;
     Ch2H.push_back(line);
     ++RowKazu;

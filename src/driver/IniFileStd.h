@@ -26,20 +26,29 @@ class IniFileStd {
   // "=", or null.
   const char* KeyToValStr(const char* key) const;
 
+  // A file this long is no configuration the program wrote: lines after
+  // this many are not read, and a line keeps this many bytes at most (any
+  // file name fits), so that no count overflows and no huge file fills the
+  // memory.
+  static constexpr int kMaxLineKazu = 4096;
+  static constexpr std::size_t kMaxLineBytes = 4096;
+
   const char* IniFileNameA;
   int LineKazu;
   // Per line of the first pass: 1 for a comment line.
   std::vector<char> ComAriFlag;
   int RowKazu;
   int SpareRowKazu;
-  // The kept lines, each whole and without its line end.
+  // The kept lines, without their line ends.
   std::vector<std::string> Ch2H;
 };
 
 extern IniFileStd* ini;
 
 // Reads one line of f into line, without its line end; a carriage return
-// before the line end is dropped too. False at the end of the file.
-bool ReadIniLine(std::FILE* f, std::string& line);
+// before the line end is dropped too. At most IniFileStd::kMaxLineBytes are
+// kept, the rest of the line is read and dropped; comment tells whether
+// "##" stands anywhere in the whole line. False at the end of the file.
+bool ReadIniLine(std::FILE* f, std::string& line, bool& comment);
 
 }  // namespace qel

@@ -1,7 +1,5 @@
 // The console menu of the intake object: the numbered items, the file-name
 // search with its extensions and the folder prompt.
-#include <sys/stat.h>
-
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -46,27 +44,8 @@ const Msg kNotFound = {L"ファイルが見つかりませんでした。", L"Th
 // The extensions tried after the name as typed, in this order.
 const char* const kExtensions[] = {"", ".txt", ".asl", ".asm", ".cas", ".casl"};
 
-// Reads at most max characters of the current console line; its line end
-// is read too when the line is no longer than that, otherwise the rest is
-// left for the next read. False at the end of the input before anything.
-bool ReadLineUpTo(std::string& s, std::size_t max) {
-  s.clear();
-  con::Flush();
-  std::clearerr(stdin);
-  int c = std::fgetc(stdin);
-  if (c == EOF) return false;
-  while (c != EOF && c != '\n') {
-    s.push_back(static_cast<char>(c));
-    if (s.size() >= max) {
-      c = std::fgetc(stdin);
-      if (c != '\n' && c != EOF) std::ungetc(c, stdin);
-      break;
-    }
-    c = std::fgetc(stdin);
-  }
-  std::clearerr(stdin);
-  return true;
-}
+// The longest menu answer that can be a menu number.
+constexpr std::size_t kMaxMenuAnswer = 40;
 
 // The text up to its first NUL, LF or CR, without trailing blanks and TABs.
 std::string CutName(const std::string& s, std::size_t from) {
@@ -78,9 +57,7 @@ std::string CutName(const std::string& s, std::size_t from) {
 
 // A regular file that opens for reading.
 bool IsReadableFile(const std::string& name) {
-  struct stat st;
-  if (stat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  std::FILE* f = std::fopen(name.c_str(), "r");
+  std::FILE* f = OpenRegularFile(name, "r");
   if (f == nullptr) return false;
   std::fclose(f);
   return true;
@@ -95,8 +72,8 @@ int CTakePrgOut::FileInGccNW(std::string& name) {
   con::Put("\n");
   con::Put(T(kPressEnter));
   con::Endl();
-  char enter[45];
-  if (std::fgets(enter, sizeof enter, stdin) == nullptr) return kExitCode;
+  std::string enter;
+  if (!con::ReadLine(enter)) return kExitCode;
 
   for (;;) {
     con::Endl();
@@ -120,12 +97,16 @@ int CTakePrgOut::FileInGccNW(std::string& name) {
     con::Put(T(kInputNr));
     con::Endl();
 
+    // One line is one answer, however long it is.
     std::string answer;
-    if (!ReadLineUpTo(answer, 40)) return kExitCode;
+    std::clearerr(stdin);
+    const bool got = con::ReadLine(answer);
+    std::clearerr(stdin);
+    if (!got) return kExitCode;
     const char* text = answer.c_str();
     char* rest = nullptr;
     const long long value = std::strtoll(text, &rest, 10);
-    if (value == 0 || *rest != '\0') {
+    if (answer.size() > kMaxMenuAnswer || value == 0 || rest != text + answer.size()) {
       con::Put(T(kBadNr));
       con::Endl();
       continue;

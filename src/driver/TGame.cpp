@@ -196,6 +196,7 @@ int TGame::FightNW() {
     SetZero();
     tp->SetKazuZero();
     cs->SetKazuZero();
+    cs->CommaAriFlagForNextOprnd = 0;  // each assembly starts without a comma seen
     b->SetKazuZero();
     tp->SetZero10();
     tp->GetFilenameAruFromGame(LastAssembledSrcFilePath);
@@ -215,25 +216,7 @@ int TGame::FightNW() {
     if (ucode != 0u) continue;
 
     tp->SetFilenameAruIntoGame(LastAssembledSrcFilePath);
-    b->CopySrcTo_tSrcNW();
-    if (tp->EditW() < 0 || GetErrKazu(tp, cs, b) > 0) continue;
-    if (tp->StartEnd10W() < 0 || GetErrKazu(tp, cs, b) > 0) continue;
-    if (tp->StartEnd20W() < 0 || GetErrKazu(tp, cs, b) > 0) continue;
-    const int nPrg = static_cast<int>(b->vecPrgW.size());
-    for (int p = 0; p < nPrg; ++p) {
-      cs->StartEndNW(p);
-      cs->RemoveCommentMarkMae20NW(p);
-    }
-    if (GetErrKazu(tp, cs, b) > 0) continue;
-    cs->IsAnySrcOutsideStartEndNW();
-    if (GetErrKazu(tp, cs, b) > 0) continue;
-    for (int p = 0; p < nPrg; ++p) cs->CkPrgNameNW(p);
-    if (GetErrKazu(tp, cs, b) > 0) continue;
-    if (b->CkPrgNameDoubleNW() < 0 || GetErrKazu(tp, cs, b) > 0) continue;
-    if (CkPrgInFileNW() < 0 || GetErrKazu(tp, cs, b) > 0) continue;
-    b->CkLabelInUseNW();
-    b->CkPrgNameInUseNW();
-    if (GetErrKazu(tp, cs, b) > 0) continue;
+    if (!CkFileNW()) continue;
 
     DspMsg(L"", 'f');
     tp->TakePrgOutUnSetW();

@@ -47,13 +47,21 @@ class TGame : public qel::CTool {
 
   // The first pass over every program of the file.
   int CkPrgInFileNW();
+  // The checks of a file that has been read, from the first edit to the
+  // unreferenced labels and programs: true when no error stands.
+  bool CkFileNW();
 
   // Configuration file.
   int SetInitAtGame();
   int WriteIniFileGM(const char* caller);
 
   // --- link/ -----------------------------------------------------------------
+  // The link pass: 0 when the image is in memory, -(p + 1) when program p
+  // leaves errors, -2 when the file does not fit.
   int LinkNW();
+  // Writes program prg and its literal pool into memory (the first
+  // argument is not used); 0.
+  int SetMemoryNW(int unused, int prg);
 
   // Set when the console input ended at the run-or-return prompt: the
   // program then ends as with menu item 123.

@@ -110,8 +110,13 @@ std::string CToolStd::wstrTOstr(const std::wstring& ws) const {
   char buf[MB_LEN_MAX];
   for (wchar_t wc : ws) {
     if (wc == L'\0') break;
-    std::size_t r = std::wcrtomb(buf, wc, &st);
-    if (r == static_cast<std::size_t>(-1)) break;
+    const std::size_t r = std::wcrtomb(buf, wc, &st);
+    if (r == static_cast<std::size_t>(-1)) {
+      // A character the locale cannot encode: a stand-in, and on.
+      st = std::mbstate_t{};
+      out.push_back('?');
+      continue;
+    }
     out.append(buf, r);
   }
   return out;

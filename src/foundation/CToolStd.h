@@ -33,8 +33,10 @@ class CToolStd {
   std::string GetOrdinalNrStr(int n) const;
   std::wstring GetOrdinalNrStrW(int n) const;
 
-  // Conversions through the current locale. Each starts from the initial
-  // conversion state and stops at the first sequence it cannot convert.
+  // Conversions through the current locale, each from the initial
+  // conversion state. strTOwstr stops at the first sequence it cannot
+  // decode; wstrTOstr writes "?" for a character the locale cannot encode
+  // and goes on. Both end at the first NUL.
   std::wstring strTOwstr(const std::string& s) const;
   std::string wstrTOstr(const std::wstring& ws) const;
 };

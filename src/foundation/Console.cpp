@@ -1,7 +1,12 @@
 #include "foundation/Console.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <clocale>
 #include <cstdio>
+#include <cstring>
 
 #include "foundation/CToolStd.h"
 
@@ -43,6 +48,23 @@ bool ReadLine(std::FILE* f, std::string& line, std::size_t max) {
   return any;
 }
 
+bool ReadLineUpTo(std::FILE* f, std::string& line, std::size_t max, bool& longer) {
+  line.clear();
+  longer = false;
+  int c;
+  bool any = false;
+  while ((c = getc_unlocked(f)) != EOF) {
+    any = true;
+    if (c == '\n') return true;
+    if (line.size() >= max) {
+      longer = true;
+      return true;
+    }
+    line.push_back(static_cast<char>(c));
+  }
+  return any;
+}
+
 bool ReadLine(std::string& line) {
   std::fflush(stdout);
   return ReadLine(stdin, line, kMaxConsoleLine);
@@ -50,6 +72,44 @@ bool ReadLine(std::string& line) {
 
 }  // namespace con
 
-void SetLocaleFromEnv() { std::setlocale(LC_ALL, ""); }
+namespace {
+
+bool IsPlainC(const char* name) {
+  return name == nullptr || std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0;
+}
+
+}  // namespace
+
+void SetLocaleFromEnv() {
+  if (std::setlocale(LC_ALL, "") == nullptr) {
+    // Some category names a locale this machine lacks: every category whose
+    // locale exists still takes it, the others stay as they are.
+    for (int category : {LC_CTYPE, LC_NUMERIC, LC_TIME, LC_COLLATE, LC_MONETARY, LC_MESSAGES})
+      std::setlocale(category, "");
+  }
+  // The C locale knows no character beyond ASCII: Japanese text would be
+  // lost in every conversion.
+  if (IsPlainC(std::setlocale(LC_CTYPE, nullptr))) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+std::FILE* OpenRegularFile(const std::string& name, const char* mode) {
+  const bool write = mode != nullptr && mode[0] == 'w';
+  struct stat st;
+  if (stat(name.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return nullptr;
+  // Non-blocking, so that a pipe put in its place meanwhile cannot hold the
+  // open; the file itself is then checked again.
+  const int flags = (write ? O_WRONLY | O_CREAT | O_TRUNC : O_RDONLY) | O_NONBLOCK | O_CLOEXEC;
+  const int fd = open(name.c_str(), flags, 0666);
+  if (fd < 0) return nullptr;
+  const int fl = fcntl(fd, F_GETFL);
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || fl < 0 ||
+      fcntl(fd, F_SETFL, fl & ~O_NONBLOCK) != 0) {
+    close(fd);
+    return nullptr;
+  }
+  std::FILE* f = fdopen(fd, write ? "w" : "r");
+  if (f == nullptr) close(fd);
+  return f;
+}
 
 }  // namespace qel

@@ -31,16 +31,30 @@ bool ReadLine(std::FILE* f, std::string& line, std::size_t max = std::string::np
 // endless line cannot exhaust the memory.
 constexpr std::size_t kMaxConsoleLine = 65536;
 
+// Reads one line of f into `line` without its line end, but stops after
+// `max` bytes: when the line holds more, `longer` is set and the rest of the
+// line stays unread. Returns false at end of file (or a read error) when
+// nothing was read.
+bool ReadLineUpTo(std::FILE* f, std::string& line, std::size_t max, bool& longer);
+
 // Reads one line of standard input into `line` without its line end,
-// keeping at most kMaxConsoleLine bytes. Returns false at end of input (or
-// a read error) when nothing was read.
+// keeping at most kMaxConsoleLine bytes; the rest of a longer line is read
+// and dropped, so one answer is always one whole line. Returns false at end
+// of input (or a read error) when nothing was read.
 bool ReadLine(std::string& line);
 
 }  // namespace con
 
 // Sets the C library's locale for all categories from the environment.
-// When the environment names a locale this machine lacks, the locale that
-// was in force stays as it is.
+// When the environment names no locale, the C (POSIX) locale or a locale
+// this machine lacks, characters are handled as UTF-8 (the locale
+// "C.UTF-8") where the machine has it, so that no text is lost.
 void SetLocaleFromEnv();
+
+// Opens a regular file only: "r" to read it, "w" to create or replace it.
+// A pipe, a device or a folder in its place is never opened (opening one
+// could wait without end, or read without end): null, as for a file that
+// does not open.
+std::FILE* OpenRegularFile(const std::string& name, const char* mode);
 
 }  // namespace qel

@@ -14,24 +14,24 @@ int TPrgDataW::GetAbAdrAtStart() const {
   return AbAdrAtStart;
 }
 
-wchar_t* TSrcDataW::OprndChH(int k) {
+std::wstring* TSrcDataW::OprndChH(int k) {
   switch (k) {
     case 0:
-      return OprndComChH;
+      return &OprndComChH;
     case 1:
-      return Oprnd1ChH;
+      return &Oprnd1ChH;
     case 2:
-      return Oprnd2ChH;
+      return &Oprnd2ChH;
     case 3:
-      return Oprnd3ChH;
+      return &Oprnd3ChH;
     case 4:
-      return Oprnd4ChH;
+      return &Oprnd4ChH;
     default:
       return nullptr;
   }
 }
 
-const wchar_t* TSrcDataW::OprndChH(int k) const {
+const std::wstring* TSrcDataW::OprndChH(int k) const {
   return const_cast<TSrcDataW*>(this)->OprndChH(k);
 }
 

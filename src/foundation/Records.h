@@ -7,8 +7,9 @@
 
 namespace qel {
 
-// Capacity of a line's operand buffers: at most 249 characters and a NUL.
-constexpr int kOprndChH = 250;
+// The longest operand field a line may have, in characters; a longer field
+// is reported and not split.
+constexpr int kOprndMaxLen = 249;
 
 // One memory word generated for a line.
 class TWord {
@@ -45,6 +46,10 @@ class TOprndWChAtDC {
   std::wstring Type;
   int WordKazu = 0;
   int abAdr = 0;
+
+  // vecBin := the characters of the character constant Str (between its
+  // apostrophes, a doubled apostrophe as one); the number of characters.
+  int StrToBin();
 };
 
 // One program of the source file: a START line up to its END line.
@@ -74,11 +79,13 @@ class TSrcDataW {
   bool LabelInUse = false;
   std::wstring OpOprndComStr;
   std::wstring OprndComStr;
-  wchar_t OprndComChH[kOprndChH] = {};
-  wchar_t Oprnd1ChH[kOprndChH] = {};
-  wchar_t Oprnd2ChH[kOprndChH] = {};
-  wchar_t Oprnd3ChH[kOprndChH] = {};
-  wchar_t Oprnd4ChH[kOprndChH] = {};
+  // The operand field and operands 1 to 4 as the operand splitter cut them;
+  // none is longer than kOprndMaxLen.
+  std::wstring OprndComChH;
+  std::wstring Oprnd1ChH;
+  std::wstring Oprnd2ChH;
+  std::wstring Oprnd3ChH;
+  std::wstring Oprnd4ChH;
   std::wstring Oprnd1Str;
   int word_kazu = 0;
   int first_word = 0;
@@ -87,10 +94,10 @@ class TSrcDataW {
   std::vector<TLiteralConstW> vecLiteConst;
   std::vector<TOprndWChAtDC> vecOprndAtDC;
 
-  // The operand buffers as one table: 0 is OprndComChH, 1 to 4 are
+  // The operand texts as one table: 0 is OprndComChH, 1 to 4 are
   // Oprnd1ChH to Oprnd4ChH. Returns nullptr for any other k.
-  wchar_t* OprndChH(int k);
-  const wchar_t* OprndChH(int k) const;
+  std::wstring* OprndChH(int k);
+  const std::wstring* OprndChH(int k) const;
 };
 
 }  // namespace qel

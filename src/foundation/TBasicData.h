@@ -63,8 +63,14 @@ class TBasicData : public CTool {
   int CkPrgNameInUseNW();
 
   // --- constants/ ----------------------------------------------------------
+  // The character literal of line from text (the operand after its "="):
+  // 0 when the line's literal record is rebuilt, -1 for fewer than 3 chars.
+  int SetLiteCharConstMryInNW(int line, std::wstring text);
 
   // --- link/ ---------------------------------------------------------------
+  // The size of the whole file against the memory: 0 when it fits in 65035
+  // words, -2 up to 65535 words, -1 beyond (after the message).
+  int CkMaxMrySizeNW();
 
   // --- machine/ ------------------------------------------------------------
   // Prepares the machine for a run: PR 0, SP 65535, registers and flags 0,

@@ -60,6 +60,24 @@ std::wstring SpacesBesideCommasOut(const std::wstring& s) {
   return out;
 }
 
+// True when every treatment below leaves s as it is: no comment mark, no
+// TAB, no run of blanks, no blank at either end and, for DC, none beside a
+// comma. Each call of TrimZenOprndComNW visits the whole file, so most
+// fields it meets are already in this form.
+bool IsCanonical(const std::wstring& s, bool dc) {
+  if (s.empty()) return true;
+  if (s.front() == L' ' || s.back() == L' ') return false;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const wchar_t c = s[i];
+    if (c == kSemi || c == L'\t') return false;
+    if (c != L' ') continue;
+    const wchar_t next = s[i + 1];
+    if (next == L' ') return false;
+    if (dc && (next == L',' || s[i - 1] == L',')) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::wstring TCorrectScode::DeleteComAllLine(std::wstring s) {
@@ -101,6 +119,7 @@ std::wstring TCorrectScode::EraseSpaceMaeAtoComma(std::wstring s) {
 int TCorrectScode::TrimZenOprndComNW(int) {
   for (TSrcDataW& rec : b->vecSrcW) {
     if (rec.OpStr.empty() || rec.OprndComStr.empty()) continue;
+    if (IsCanonical(rec.OprndComStr, rec.OpStr == L"DC")) continue;
     std::wstring s = rec.OprndComStr;
     if (IsOpGroupNoLitCharConst(rec.OpStr)) {
       s = DeleteComAllLine(s);

@@ -28,6 +28,11 @@ const Msg kTooManyLines = {
     L"ファイルの読み込みはここで止まった。",
     L"The source file has too many lines. It must be 131072 lines or less. "
     L"The reading of the file stopped here. "};
+const Msg kLineTooLong = {
+    L"この行が長すぎる。65536 バイト以内にすること。"
+    L"ファイルの読み込みはここで止まった。",
+    L"The line is too long. It must be 65536 bytes or less. "
+    L"The reading of the file stopped here. "};
 const Msg kEmptySource = {L"エラー：　アセンブラは準備完了、 ソースコードの記述がない。 ",
                           L"Error: The source code is empty."};
 const wchar_t kEmptySourceEn2[] = L"  The assembler is ready to go! ";
@@ -54,6 +59,10 @@ bool DecodeLine(const std::string& raw, std::mbstate_t& st, std::wstring& out) {
 // its fixed operand buffers (some 5 KB), and the table of a longer file
 // would exhaust the address space of a 32-bit build.
 constexpr std::size_t kMaxLineKazu = 131072;
+
+// The longest line that is read, in bytes: far more than any statement
+// needs, while a file without line ends cannot exhaust the memory.
+constexpr std::size_t kMaxLineBytes = 65536;
 
 // A device or a pipe may never end, and a pipe may never open: only a file
 // (or a folder, which reads as empty) is opened.
@@ -107,18 +116,22 @@ int CTakePrgOut::OpenFileToVecNW(const std::string& name) {
   std::mbstate_t st{};
   std::string raw;
   std::wstring line;
-  while (con::ReadLine(f, raw)) {
+  bool longer = false;
+  while (con::ReadLineUpTo(f, raw, kMaxLineBytes, longer)) {
     if (b->vecSrcW.size() >= kMaxLineKazu) {
       Diag(Sev::Err, static_cast<int>(kMaxLineKazu), kTooManyLines);
+      break;
+    }
+    if (longer) {
+      Diag(Sev::Err, static_cast<int>(b->vecSrcW.size()), kLineTooLong);
       break;
     }
     if (!DecodeLine(raw, st, line)) {
       Diag(Sev::Err, static_cast<int>(b->vecSrcW.size()), kUndecodable);
       break;
     }
-    TSrcDataW rec;
-    rec.Src = tStd->TrimSpCrTabR(line);
-    b->vecSrcW.push_back(rec);
+    b->vecSrcW.emplace_back();
+    b->vecSrcW.back().Src = tStd->TrimSpCrTabR(line);
   }
   std::fclose(f);
   return 0;

@@ -111,6 +111,14 @@ class Tcomet2 {
   // microseconds.
   int RunTime106Linux(int first, int second);
 
+  // A cell as a 16-bit word: signed, and unsigned.
+  static int S16(std::int32_t v) {
+    return static_cast<int>((static_cast<std::uint32_t>(v) & 0xFFFFu) ^ 0x8000u) - 0x8000;
+  }
+  static int U16(std::int32_t v) {
+    return static_cast<int>(static_cast<std::uint32_t>(v) & 0xFFFFu);
+  }
+
   // Listing files.
   int DspAssembledMsg(const char* name);
   int DspExecutedMsg(const char* name);
@@ -135,51 +143,6 @@ class Tcomet2 {
   // (and the store warning once per run).
   int st511NW(int reserved, bool& warned);
   int ret581() { return GetStackAreaRet(); }
-
-  // Words as 16-bit numbers.
-  static int S16(std::int32_t v) {
-    return static_cast<int>((static_cast<std::uint32_t>(v) & 0xFFFFu) ^ 0x8000u) - 0x8000;
-  }
-  static int U16(std::int32_t v) {
-    return static_cast<int>(static_cast<std::uint32_t>(v) & 0xFFFFu);
-  }
-
-  // PR onto the second word, and AdrEf from it and the index register.
-  void GetAdrEf(unsigned x) {
-    ++PR;
-    unsigned ea = static_cast<std::uint32_t>(Memory[PR]);
-    if (x != 0) ea += static_cast<std::uint32_t>(Reg[x]);
-    AdrEf = static_cast<int>(ea & 0xFFFFu);
-  }
-  // The flag rules: of a signed value, of an exact arithmetic result, of an
-  // exact logical result, and of a bitwise result.
-  void SetFlag1(int v) {
-    Fsign = v < 0;
-    Fzero = v == 0;
-    Fovf = 0;
-  }
-  void SetFlagA(int v) {
-    Fsign = static_cast<int>((static_cast<std::uint32_t>(v) >> 15) & 1u);
-    Fzero = (static_cast<std::uint32_t>(v) & 0xFFFFu) == 0;
-    Fovf = v < -32768 || v > 32767;
-  }
-  void SetFlagAlogic(int v) {
-    Fsign = static_cast<int>((static_cast<std::uint32_t>(v) >> 15) & 1u);
-    Fzero = (static_cast<std::uint32_t>(v) & 0xFFFFu) == 0;
-    Fovf = static_cast<std::uint32_t>(v) > 65535u;
-  }
-  void SetFlag2logic(std::int32_t v) { SetFlag1(S16(v)); }
-  void cpa544(unsigned r1, unsigned r2) { SetFlag1(S16(Reg[r1]) - S16(Reg[r2])); }
-  // The conditional jumps: PR := AdrEf when taken, else past the words.
-  void JumpIf(bool taken) { PR = taken ? AdrEf : PR + 1; }
-  void jmi561() { JumpIf(Fsign == 1); }
-  void jze563() { JumpIf(Fzero == 1); }
-  void jpl565() { JumpIf(Fsign == 0 && Fzero == 0); }
-  // The shifts of GR r by AdrEf.
-  void sla550(unsigned r);
-  void sra551(unsigned r);
-  void sll652(unsigned r);
-  void srl653(unsigned r);
 
   void DspStackMsg(int adr);
   void DspPrLimitStop();

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <locale>
+#include <sstream>
 
 #include "foundation/CToolStd.h"
 #include "foundation/Console.h"
@@ -116,19 +116,21 @@ int Tcomet2::DspRegMemoryNW(const char* name) {
   const int reserved = store.GetMaxReservedMemoryKazuNW();
   const int lastEnd = store.vecPrgW.empty() ? 0 : store.vecPrgW.back().AbAdrAtEnd;
 
-  // The width of the label column.
+  // The width of the label column, over every address of the image up to
+  // and including the last word of the last program.
   int maxLen = 8;
-  for (int a = 0; a < lastEnd && a <= 65535; ++a) {
+  for (int a = 0; a <= lastEnd && a <= 65535; ++a) {
     maxLen = std::max(maxLen, static_cast<int>(index.LabelsAt(a).size()));
   }
   const bool narrow = maxLen <= 11;
 
-  std::ofstream os(name ? name : "", std::ios::out | std::ios::trunc | std::ios::binary);
-  if (!os) {
+  std::FILE* file = OpenRegularFile(name ? name : "", "w");
+  if (file == nullptr) {
     con::Put(tStd->strTOwstr(name ? name : "") + L" does not open.");
     con::Endl();
     return 1;
   }
+  std::ostringstream os;
   os.imbue(std::locale::classic());
 
   char buf[128];
@@ -228,7 +230,9 @@ int Tcomet2::DspRegMemoryNW(const char* name) {
     os << row;
   }
   DspDash(os, 55);
-  os.close();
+  const std::string text = os.str();
+  std::fwrite(text.data(), 1, text.size(), file);
+  std::fclose(file);
   return 0;
 }
 

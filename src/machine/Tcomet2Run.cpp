@@ -1,4 +1,5 @@
 // The run loop of the machine and its stop messages.
+#include <array>
 #include <ctime>
 
 #include "foundation/CToolStd.h"
@@ -69,333 +70,535 @@ bool Tcomet2::CkOpGoodReg(unsigned op, unsigned r, unsigned x) {
   }
 }
 
-Tcomet2::End Tcomet2::Exec(std::clock_t& clockEnd) {
-  const int reserved = bd->GetMaxReservedMemoryKazuNW();
-  bool storeWarned = false;
-  for (;;) {
-    if (PR > kMaxAdr) {
-      DspPrLimitStop();
-      return End::Normal;
-    }
-    const std::int32_t w = Memory[PR];
-    const unsigned uw = static_cast<std::uint32_t>(w);
-    const unsigned op = (uw >> 8) & 0xFFu;
-    const unsigned r = (uw >> 4) & 0xFu;
-    const unsigned x = uw & 0xFu;
-    if ((uw & 0x88u) != 0 && !CkOpGoodReg(op, r, x)) {
-      DspRegisterStop(w);
-      return End::Normal;
-    }
-    ++ExecKazuH[PR];
+namespace {
 
-// The memory operand of a two-word instruction: PR onto the second word,
-// AdrEf, and the memory-limit stop.
-#define MEMORY_OPERAND()                 \
-  GetAdrEf(x);                           \
-  if (AdrEf > kMaxAdr) {                 \
-    clockEnd = std::clock();             \
-    DspMemoryLimitStop(PR - 1);          \
-    return End::MemoryLimit;             \
-  }                                      \
-  const std::int32_t mv = Memory[AdrEf]; \
-  ++PR
+// The flags while a run is under way.
+struct Flags {
+  int of;
+  int sf;
+  int zf;
+};
 
-    switch (op) {
-      case 0x00:  // NOP
-        if (w != 0) {
-          DspNopStop(w);
-          return End::Normal;
-        }
-        ++PR;
-        break;
-      case 0x10: {  // LD r,adr,x
-        MEMORY_OPERAND();
-        Reg[r] = S16(mv);
-        SetFlag1(Reg[r]);
-        break;
-      }
-      case 0x11:  // ST r,adr,x
-        if (x == 0) {
-          Memory[U16(Memory[PR + 1])] = Reg[r];
-          PR += 2;
-        } else {
-          GetAdrEf(x);
-          if (st511NW(reserved, storeWarned) != 0) return End::Normal;
-          Memory[AdrEf] = Reg[r];
-          ++PR;
-        }
-        break;
-      case 0x12: {  // LAD r,adr,x
-        std::uint32_t v = static_cast<std::uint32_t>(Memory[PR + 1]);
-        if (x != 0) v += static_cast<std::uint32_t>(Reg[x]);
-        Reg[r] = static_cast<int>(v & 0xFFFFu);
-        PR += 2;
-        break;
-      }
-      case 0x14:  // LD r1,r2
-        Reg[r] = S16(Reg[x]);
-        SetFlag1(Reg[r]);
-        ++PR;
-        break;
-      case 0x20: {  // ADDA r,adr,x
-        MEMORY_OPERAND();
-        const int v = S16(Reg[r]) + S16(mv);
-        Reg[r] = S16(v);
-        SetFlagA(v);
-        break;
-      }
-      case 0x21: {  // SUBA r,adr,x
-        MEMORY_OPERAND();
-        const int v = S16(Reg[r]) - S16(mv);
-        Reg[r] = S16(v);
-        SetFlagA(v);
-        break;
-      }
-      case 0x22: {  // ADDL r,adr,x
-        MEMORY_OPERAND();
-        const int v = U16(mv) + U16(Reg[r]);
-        Reg[r] = U16(v);
-        SetFlagAlogic(v);
-        break;
-      }
-      case 0x23: {  // SUBL r,adr,x
-        MEMORY_OPERAND();
-        const int v = U16(Reg[r]) - U16(mv);
-        Reg[r] = U16(v);
-        SetFlagAlogic(v);
-        break;
-      }
-      case 0x24: {  // ADDA r1,r2
-        const int v = S16(Reg[x]) + S16(Reg[r]);
-        Reg[r] = S16(v);
-        SetFlagA(v);
-        ++PR;
-        break;
-      }
-      case 0x25: {  // SUBA r1,r2
-        const int v = S16(Reg[r]) - S16(Reg[x]);
-        Reg[r] = S16(v);
-        SetFlagA(v);
-        ++PR;
-        break;
-      }
-      case 0x26: {  // ADDL r1,r2
-        const int v = U16(Reg[x]) + U16(Reg[r]);
-        Reg[r] = U16(v);
-        SetFlagAlogic(v);
-        ++PR;
-        break;
-      }
-      case 0x27: {  // SUBL r1,r2
-        const int v = U16(Reg[r]) - U16(Reg[x]);
-        Reg[r] = U16(v);
-        SetFlagAlogic(v);
-        ++PR;
-        break;
-      }
-      case 0x30: {  // AND r,adr,x
-        MEMORY_OPERAND();
-        Reg[r] &= mv;
-        SetFlag2logic(Reg[r]);
-        break;
-      }
-      case 0x31: {  // OR r,adr,x
-        MEMORY_OPERAND();
-        Reg[r] |= mv;
-        SetFlag2logic(Reg[r]);
-        break;
-      }
-      case 0x32: {  // XOR r,adr,x
-        MEMORY_OPERAND();
-        Reg[r] ^= mv;
-        SetFlag2logic(Reg[r]);
-        break;
-      }
-      case 0x34:  // AND r1,r2
-        Reg[r] &= Reg[x];
-        SetFlag2logic(Reg[r]);
-        ++PR;
-        break;
-      case 0x35:  // OR r1,r2
-        Reg[r] |= Reg[x];
-        SetFlag2logic(Reg[r]);
-        ++PR;
-        break;
-      case 0x36:  // XOR r1,r2
-        Reg[r] ^= Reg[x];
-        SetFlag2logic(Reg[r]);
-        ++PR;
-        break;
-      case 0x40: {  // CPA r,adr,x
-        MEMORY_OPERAND();
-        SetFlag1(S16(Reg[r]) - S16(mv));
-        break;
-      }
-      case 0x41: {  // CPL r,adr,x
-        MEMORY_OPERAND();
-        SetFlag1(U16(Reg[r]) - U16(mv));
-        break;
-      }
-      case 0x44:  // CPA r1,r2
-        cpa544(r, x);
-        ++PR;
-        break;
-      case 0x45:  // CPL r1,r2
-        SetFlag1(U16(Reg[r]) - U16(Reg[x]));
-        ++PR;
-        break;
-      case 0x50:  // SLA
-        GetAdrEf(x);
-        sla550(r);
-        ++PR;
-        break;
-      case 0x51:  // SRA
-        GetAdrEf(x);
-        sra551(r);
-        ++PR;
-        break;
-      case 0x52:  // SLL
-        GetAdrEf(x);
-        sll652(r);
-        ++PR;
-        break;
-      case 0x53:  // SRL
-        GetAdrEf(x);
-        srl653(r);
-        ++PR;
-        break;
-      case 0x61:  // JMI
-        GetAdrEf(x);
-        jmi561();
-        break;
-      case 0x62:  // JNZ
-        GetAdrEf(x);
-        JumpIf(Fzero == 0);
-        break;
-      case 0x63:  // JZE
-        GetAdrEf(x);
-        jze563();
-        break;
-      case 0x64:  // JUMP
-        GetAdrEf(x);
-        PR = AdrEf;
-        break;
-      case 0x65:  // JPL
-        GetAdrEf(x);
-        jpl565();
-        break;
-      case 0x66:  // JOV
-        GetAdrEf(x);
-        JumpIf(Fovf == 1);
-        break;
-      case 0x70:  // PUSH adr,x
-        GetAdrEf(x);
-        if (SetStackArea() != 0) return End::Normal;
-        ++PR;
-        break;
-      case 0x71: {  // POP r
-        // Above the stack (more pops than pushes) there is no word: 0.
-        Reg[r] = SP > 65535 ? 0 : StackArea[65535 - SP];
-        if (SP < 0x7FFFFFFF) ++SP;
-        ++PR;
-        break;
-      }
-      case 0x80:  // CALL adr,x
-        ++OS;
-        GetAdrEf(x);
-        if (SetStackAreaCall() != 0) return End::Normal;
-        PR = AdrEf;
-        break;
-      case 0x81:  // RET
-        if (OS == 0) return End::Normal;
-        --OS;
-        if (SP > 65535) {
-          DspRetStop();
-          return End::Normal;
-        }
-        ret581();
-        break;
-      case 0x88:  // the end of the run
-        return End::Normal;
-      case 0xF0:  // SVC adr,x
-        GetAdrEf(x);
-        ++PR;
-        svc5f0(AdrEf);
-        break;
-      default:
-        DspUnregisteredStop(w);
-        return End::Unregistered;
-    }
-#undef MEMORY_OPERAND
-  }
+// The flag rules: of a signed value, of an exact arithmetic result, of an
+// exact logical result, and of a bitwise result.
+inline void SetFlag1(Flags& f, int v) {
+  f.sf = v < 0;
+  f.zf = v == 0;
+  f.of = 0;
+}
+inline void SetFlagA(Flags& f, int v) {
+  f.sf = static_cast<int>((static_cast<std::uint32_t>(v) >> 15) & 1u);
+  f.zf = (static_cast<std::uint32_t>(v) & 0xFFFFu) == 0;
+  f.of = v < -32768 || v > 32767;
+}
+inline void SetFlagAlogic(Flags& f, int v) {
+  f.sf = static_cast<int>((static_cast<std::uint32_t>(v) >> 15) & 1u);
+  f.zf = (static_cast<std::uint32_t>(v) & 0xFFFFu) == 0;
+  f.of = static_cast<std::uint32_t>(v) > 65535u;
+}
+inline void SetFlag2logic(Flags& f, std::int32_t v) { SetFlag1(f, Tcomet2::S16(v)); }
+inline void cpa544(Flags& f, std::int32_t r1, std::int32_t r2) {
+  SetFlag1(f, Tcomet2::S16(r1) - Tcomet2::S16(r2));
 }
 
-void Tcomet2::sla550(unsigned r) {
-  const std::uint32_t v = static_cast<std::uint32_t>(Reg[r]) & 0xFFFFu;
-  const int n = AdrEf;
+// Whether the conditional jumps are taken.
+inline bool jmi561(const Flags& f) { return f.sf == 1; }
+inline bool jze563(const Flags& f) { return f.zf == 1; }
+inline bool jpl565(const Flags& f) { return f.sf == 0 && f.zf == 0; }
+
+// The shifts of a register cell by n bits (n the effective address): the new
+// cell, and the flags.
+std::int32_t sla550(std::int32_t cell, int n, Flags& f) {
+  const std::uint32_t v = static_cast<std::uint32_t>(cell) & 0xFFFFu;
   std::uint32_t res = v;
-  Fovf = 0;
+  f.of = 0;
   if (1 <= n && n <= 15) {
     res = (v & 0x8000u) | ((v << n) & 0x7FFFu);
-    Fovf = static_cast<int>((v >> (15 - n)) & 1u);
+    f.of = static_cast<int>((v >> (15 - n)) & 1u);
   } else if (n >= 16) {
     res = v & 0x8000u;
   }
-  Reg[r] = S16(static_cast<std::int32_t>(res));
-  Fsign = static_cast<int>(v >> 15);
-  Fzero = res == 0;
+  f.sf = static_cast<int>(v >> 15);
+  f.zf = res == 0;
+  return Tcomet2::S16(static_cast<std::int32_t>(res));
 }
 
-void Tcomet2::sra551(unsigned r) {
-  const std::uint32_t v = static_cast<std::uint32_t>(Reg[r]) & 0xFFFFu;
+std::int32_t sra551(std::int32_t cell, int n, Flags& f) {
+  const std::uint32_t v = static_cast<std::uint32_t>(cell) & 0xFFFFu;
   const std::uint32_t sign = v >> 15;
-  const int n = AdrEf;
   std::uint32_t res = v;
-  Fovf = 0;
+  f.of = 0;
   if (1 <= n && n <= 15) {
     res = v >> n;
     if (sign != 0) res |= (0xFFFFu << (16 - n)) & 0xFFFFu;
-    Fovf = static_cast<int>((v >> (n - 1)) & 1u);
+    f.of = static_cast<int>((v >> (n - 1)) & 1u);
   } else if (n >= 16) {
     res = sign != 0 ? 0xFFFFu : 0u;
-    Fovf = static_cast<int>(sign);
+    f.of = static_cast<int>(sign);
   }
-  Reg[r] = S16(static_cast<std::int32_t>(res));
-  Fsign = static_cast<int>(sign);
-  Fzero = res == 0;
+  f.sf = static_cast<int>(sign);
+  f.zf = res == 0;
+  return Tcomet2::S16(static_cast<std::int32_t>(res));
 }
 
-void Tcomet2::sll652(unsigned r) {
-  const std::uint32_t v = static_cast<std::uint32_t>(Reg[r]) & 0xFFFFu;
-  const int n = AdrEf;
+std::int32_t sll652(std::int32_t cell, int n, Flags& f) {
+  const std::uint32_t v = static_cast<std::uint32_t>(cell) & 0xFFFFu;
   std::uint32_t res = v;
-  Fovf = 0;
+  f.of = 0;
   if (1 <= n && n <= 16) {
     res = (v << n) & 0xFFFFu;
-    Fovf = static_cast<int>((v >> (16 - n)) & 1u);
+    f.of = static_cast<int>((v >> (16 - n)) & 1u);
   } else if (n >= 17) {
     res = 0;
   }
-  Reg[r] = static_cast<std::int32_t>(res);
-  Fsign = static_cast<int>(res >> 15);
-  Fzero = res == 0;
+  f.sf = static_cast<int>(res >> 15);
+  f.zf = res == 0;
+  return static_cast<std::int32_t>(res);
 }
 
-void Tcomet2::srl653(unsigned r) {
-  const std::uint32_t v = static_cast<std::uint32_t>(Reg[r]) & 0xFFFFu;
-  const int n = AdrEf;
+std::int32_t srl653(std::int32_t cell, int n, Flags& f) {
+  const std::uint32_t v = static_cast<std::uint32_t>(cell) & 0xFFFFu;
   std::uint32_t res = v;
-  Fovf = 0;
+  f.of = 0;
   if (1 <= n && n <= 16) {
     res = v >> n;
-    Fovf = static_cast<int>((v >> (n - 1)) & 1u);
+    f.of = static_cast<int>((v >> (n - 1)) & 1u);
   } else if (n >= 17) {
     res = 0;
   }
-  Reg[r] = S16(static_cast<std::int32_t>(res));
-  Fsign = static_cast<int>(res >> 15);
-  Fzero = res == 0;
+  f.sf = static_cast<int>(res >> 15);
+  f.zf = res == 0;
+  return Tcomet2::S16(static_cast<std::int32_t>(res));
 }
+
+using Registers = std::array<std::int32_t, 8>;
+
+// Writes the loop's copies back into the machine. Out of line, and handed
+// values rather than the loop's own variables, so that the compiler keeps
+// those in registers.
+[[gnu::noinline, gnu::cold]] void Settle(Tcomet2& c, std::uint32_t pc, std::uint32_t ea, int of,
+                                         int sf, int zf, Registers reg) {
+  c.PR = static_cast<int>(pc);
+  c.AdrEf = static_cast<int>(ea);
+  c.Fovf = of;
+  c.Fsign = sf;
+  c.Fzero = zf;
+  for (int i = 0; i < 8; ++i) c.Reg[i] = reg[i];
+}
+
+}  // namespace
+
+// The operation codes that the loop executes, with the names of their
+// handlers.
+// clang-format off
+#define COMET2_OPCODES(X)                                                              \
+  X(0x00, Nop)                                                                         \
+  X(0x10, Ld) X(0x11, St) X(0x12, Lad) X(0x14, LdR)                                    \
+  X(0x20, Adda) X(0x21, Suba) X(0x22, Addl) X(0x23, Subl)                              \
+  X(0x24, AddaR) X(0x25, SubaR) X(0x26, AddlR) X(0x27, SublR)                          \
+  X(0x30, And) X(0x31, Or) X(0x32, Xor) X(0x34, AndR) X(0x35, OrR) X(0x36, XorR)       \
+  X(0x40, Cpa) X(0x41, Cpl) X(0x44, CpaR) X(0x45, CplR)                                \
+  X(0x50, Sla) X(0x51, Sra) X(0x52, Sll) X(0x53, Srl)                                  \
+  X(0x61, Jmi) X(0x62, Jnz) X(0x63, Jze) X(0x64, Jump) X(0x65, Jpl) X(0x66, Jov)       \
+  X(0x70, Push) X(0x71, Pop) X(0x80, Call) X(0x81, Ret) X(0x88, End) X(0xF0, Svc)
+// clang-format on
+
+// Where the compiler can take the address of a label (GCC and Clang), each
+// instruction ends with the next step and a jump through the table of
+// handlers, so that the processor learns each instruction's own successors;
+// elsewhere every step goes through one switch.
+#if defined(__GNUC__) && !defined(TAVRELON_SWITCH_DISPATCH)
+#define COMET2_THREADED 1
+#else
+#define COMET2_THREADED 0
+#endif
+
+// The loop holds what nearly every instruction changes - PR, the effective
+// address, the flags and the general registers - in locals, and writes it
+// back into the machine before anything that reads the machine: all of it
+// (SYNC) before a stop, ST's limit and warning, SVC and the end of the run,
+// PR and the effective address before the pushes of PUSH and CALL. After
+// SVC it reads it all again (RELOAD). Memory, the execution counts, SP and
+// the call depth stay in the machine.
+Tcomet2::End Tcomet2::Exec(std::clock_t& clockEnd) {
+  const int reserved = bd->GetMaxReservedMemoryKazuNW();
+  bool storeWarned = false;
+  constexpr std::uint32_t kLimit = kMaxAdr;
+
+  std::int32_t* const mem = Memory;
+  std::uint32_t* const cnt = ExecKazuH;
+  std::uint32_t pc = static_cast<std::uint32_t>(PR);
+  std::uint32_t ea = static_cast<std::uint32_t>(AdrEf);
+  Flags f = {Fovf, Fsign, Fzero};
+  Registers reg;
+  for (int i = 0; i < 8; ++i) reg[i] = Reg[i];
+  // The word being executed, whole and as bits, and its r and x fields;
+  // the memory operand and the exact result of an operation.
+  std::int32_t w = 0;
+  std::uint32_t uw = 0;
+  std::uint32_t r = 0;
+  std::uint32_t x = 0;
+  std::int32_t mv = 0;
+  int v = 0;
+
+#define SYNC() Settle(*this, pc, ea, f.of, f.sf, f.zf, reg)
+#define RELOAD()                                 \
+  do {                                           \
+    pc = static_cast<std::uint32_t>(PR);         \
+    ea = static_cast<std::uint32_t>(AdrEf);      \
+    f = Flags{Fovf, Fsign, Fzero};               \
+    for (int i = 0; i < 8; ++i) reg[i] = Reg[i]; \
+  } while (0)
+// The start of a step: the PR limit, the fetch, the register check and the
+// execution count.
+#define STEP()                                                                       \
+  if (pc > kLimit) goto stopPrLimit;                                                 \
+  w = mem[pc];                                                                       \
+  uw = static_cast<std::uint32_t>(w);                                                \
+  r = (uw >> 4) & 0xFu;                                                              \
+  x = uw & 0xFu;                                                                     \
+  if ((uw & 0x88u) != 0 && !CkOpGoodReg((uw >> 8) & 0xFFu, r, x)) goto stopRegister; \
+  ++cnt[pc]
+// The effective address from the second word and the index register.
+#define EFFECTIVE_ADDRESS()                               \
+  ((static_cast<std::uint32_t>(mem[pc + 1]) +             \
+    (x != 0 ? static_cast<std::uint32_t>(reg[x]) : 0u)) & \
+   0xFFFFu)
+// The memory operand of a two-word instruction, or the memory-limit stop;
+// PR moves past the two words.
+#define MEMORY_OPERAND()                 \
+  ea = EFFECTIVE_ADDRESS();              \
+  if (ea > kLimit) goto stopMemoryLimit; \
+  mv = mem[ea];                          \
+  pc += 2
+
+#if COMET2_THREADED
+  const void* handler[256];
+  for (const void*& h : handler) h = &&opUnregistered;
+#define X(code, name) handler[code] = &&op##name;
+  COMET2_OPCODES(X)
+#undef X
+#define NEXT() \
+  STEP();      \
+  goto* handler[(uw >> 8) & 0xFFu]
+#else
+#define NEXT() goto step
+#endif
+
+  NEXT();
+
+#if !COMET2_THREADED
+step:
+  STEP();
+  switch ((uw >> 8) & 0xFFu) {
+#define X(code, name) \
+  case code:          \
+    goto op##name;
+    COMET2_OPCODES(X)
+#undef X
+    default:
+      goto opUnregistered;
+  }
+#endif
+
+opNop:
+  if (w != 0) {
+    SYNC();
+    DspNopStop(w);
+    return End::Normal;
+  }
+  ++pc;
+  NEXT();
+
+opLd:
+  MEMORY_OPERAND();
+  reg[r] = S16(mv);
+  SetFlag1(f, reg[r]);
+  NEXT();
+
+opSt:
+  if (x == 0) {
+    mem[U16(mem[pc + 1])] = reg[r];
+    pc += 2;
+  } else {
+    ea = EFFECTIVE_ADDRESS();
+    ++pc;
+    if (ea >= kLimit || (static_cast<int>(ea) >= reserved && !storeWarned)) {
+      SYNC();
+      if (st511NW(reserved, storeWarned) != 0) return End::Normal;
+    }
+    mem[ea] = reg[r];
+    ++pc;
+  }
+  NEXT();
+
+opLad:
+  reg[r] = static_cast<std::int32_t>(EFFECTIVE_ADDRESS());
+  pc += 2;
+  NEXT();
+
+opLdR:
+  reg[r] = S16(reg[x]);
+  SetFlag1(f, reg[r]);
+  ++pc;
+  NEXT();
+
+opAdda:
+  MEMORY_OPERAND();
+  v = S16(reg[r]) + S16(mv);
+  reg[r] = S16(v);
+  SetFlagA(f, v);
+  NEXT();
+
+opSuba:
+  MEMORY_OPERAND();
+  v = S16(reg[r]) - S16(mv);
+  reg[r] = S16(v);
+  SetFlagA(f, v);
+  NEXT();
+
+opAddl:
+  MEMORY_OPERAND();
+  v = U16(mv) + U16(reg[r]);
+  reg[r] = U16(v);
+  SetFlagAlogic(f, v);
+  NEXT();
+
+opSubl:
+  MEMORY_OPERAND();
+  v = U16(reg[r]) - U16(mv);
+  reg[r] = U16(v);
+  SetFlagAlogic(f, v);
+  NEXT();
+
+opAddaR:
+  v = S16(reg[x]) + S16(reg[r]);
+  reg[r] = S16(v);
+  SetFlagA(f, v);
+  ++pc;
+  NEXT();
+
+opSubaR:
+  v = S16(reg[r]) - S16(reg[x]);
+  reg[r] = S16(v);
+  SetFlagA(f, v);
+  ++pc;
+  NEXT();
+
+opAddlR:
+  v = U16(reg[x]) + U16(reg[r]);
+  reg[r] = U16(v);
+  SetFlagAlogic(f, v);
+  ++pc;
+  NEXT();
+
+opSublR:
+  v = U16(reg[r]) - U16(reg[x]);
+  reg[r] = U16(v);
+  SetFlagAlogic(f, v);
+  ++pc;
+  NEXT();
+
+opAnd:
+  MEMORY_OPERAND();
+  reg[r] &= mv;
+  SetFlag2logic(f, reg[r]);
+  NEXT();
+
+opOr:
+  MEMORY_OPERAND();
+  reg[r] |= mv;
+  SetFlag2logic(f, reg[r]);
+  NEXT();
+
+opXor:
+  MEMORY_OPERAND();
+  reg[r] ^= mv;
+  SetFlag2logic(f, reg[r]);
+  NEXT();
+
+opAndR:
+  reg[r] &= reg[x];
+  SetFlag2logic(f, reg[r]);
+  ++pc;
+  NEXT();
+
+opOrR:
+  reg[r] |= reg[x];
+  SetFlag2logic(f, reg[r]);
+  ++pc;
+  NEXT();
+
+opXorR:
+  reg[r] ^= reg[x];
+  SetFlag2logic(f, reg[r]);
+  ++pc;
+  NEXT();
+
+opCpa:
+  MEMORY_OPERAND();
+  cpa544(f, reg[r], mv);
+  NEXT();
+
+opCpl:
+  MEMORY_OPERAND();
+  SetFlag1(f, U16(reg[r]) - U16(mv));
+  NEXT();
+
+opCpaR:
+  cpa544(f, reg[r], reg[x]);
+  ++pc;
+  NEXT();
+
+opCplR:
+  SetFlag1(f, U16(reg[r]) - U16(reg[x]));
+  ++pc;
+  NEXT();
+
+opSla:
+  ea = EFFECTIVE_ADDRESS();
+  reg[r] = sla550(reg[r], static_cast<int>(ea), f);
+  pc += 2;
+  NEXT();
+
+opSra:
+  ea = EFFECTIVE_ADDRESS();
+  reg[r] = sra551(reg[r], static_cast<int>(ea), f);
+  pc += 2;
+  NEXT();
+
+opSll:
+  ea = EFFECTIVE_ADDRESS();
+  reg[r] = sll652(reg[r], static_cast<int>(ea), f);
+  pc += 2;
+  NEXT();
+
+opSrl:
+  ea = EFFECTIVE_ADDRESS();
+  reg[r] = srl653(reg[r], static_cast<int>(ea), f);
+  pc += 2;
+  NEXT();
+
+// The conditional jumps keep a branch of their own for each way, so that
+// the processor predicts them rather than waiting for the flags.
+#define JUMP_IF(taken)      \
+  ea = EFFECTIVE_ADDRESS(); \
+  if (taken) {              \
+    pc = ea;                \
+    NEXT();                 \
+  }                         \
+  pc += 2;                  \
+  NEXT()
+
+opJmi:
+  JUMP_IF(jmi561(f));
+opJnz:
+  JUMP_IF(f.zf == 0);
+opJze:
+  JUMP_IF(jze563(f));
+opJpl:
+  JUMP_IF(jpl565(f));
+opJov:
+  JUMP_IF(f.of == 1);
+#undef JUMP_IF
+
+opJump:
+  ea = EFFECTIVE_ADDRESS();
+  pc = ea;
+  NEXT();
+
+opPush:
+  ea = EFFECTIVE_ADDRESS();
+  ++pc;
+  PR = static_cast<int>(pc);
+  AdrEf = static_cast<int>(ea);
+  if (SetStackArea() != 0) {
+    SYNC();
+    return End::Normal;
+  }
+  ++pc;
+  NEXT();
+
+opPop:
+  // Above the stack (more pops than pushes) there is no word: 0.
+  reg[r] = SP > 65535 ? 0 : StackArea[65535 - SP];
+  if (SP < 0x7FFFFFFF) ++SP;
+  ++pc;
+  NEXT();
+
+opCall:
+  if (OS < 0x7FFFFFFF) ++OS;
+  ea = EFFECTIVE_ADDRESS();
+  ++pc;
+  PR = static_cast<int>(pc);
+  AdrEf = static_cast<int>(ea);
+  if (SetStackAreaCall() != 0) {
+    SYNC();
+    return End::Normal;
+  }
+  pc = ea;
+  NEXT();
+
+opRet:
+  if (OS == 0) {
+    SYNC();
+    return End::Normal;
+  }
+  --OS;
+  if (SP > 65535) {
+    SYNC();
+    DspRetStop();
+    return End::Normal;
+  }
+  ret581();
+  pc = static_cast<std::uint32_t>(PR);
+  NEXT();
+
+opEnd:
+  SYNC();
+  return End::Normal;
+
+opSvc:
+  ea = EFFECTIVE_ADDRESS();
+  pc += 2;
+  SYNC();
+  svc5f0(AdrEf);
+  RELOAD();
+  NEXT();
+
+opUnregistered:
+  SYNC();
+  DspUnregisteredStop(w);
+  return End::Unregistered;
+
+stopPrLimit:
+  SYNC();
+  DspPrLimitStop();
+  return End::Normal;
+
+stopRegister:
+  SYNC();
+  DspRegisterStop(w);
+  return End::Normal;
+
+stopMemoryLimit:
+  // PR stands on the second word.
+  ++pc;
+  SYNC();
+  clockEnd = std::clock();
+  DspMemoryLimitStop(PR - 1);
+  return End::MemoryLimit;
+
+#undef NEXT
+#undef MEMORY_OPERAND
+#undef EFFECTIVE_ADDRESS
+#undef STEP
+#undef RELOAD
+#undef SYNC
+}
+
+#undef COMET2_THREADED
+#undef COMET2_OPCODES
 
 // --- ST with an index register --------------------------------------------
 

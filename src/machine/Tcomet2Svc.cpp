@@ -77,8 +77,11 @@ static const Msg kOutHead = {L"\nOS: マクロ命令( OUT )による出力 \n",
                              L"\nOS: Output by a Macro Instruction of OUT. \n"};
 
 // Appends the character of code c in the locale's encoding to out, or "?"
-// when c is no character or the locale cannot encode it.
+// when c is no character or the locale cannot encode it. A cell between
+// -32768 and -1 holds a 16-bit word that went through a register (LD
+// extends its sign): its character is that of its low 16 bits.
 static void AppendChar(std::string& out, std::int32_t c) {
+  if (-32768 <= c && c < 0) c &= 0xFFFF;
   const bool isChar = 0 <= c && c <= 0x10FFFF && !(0xD800 <= c && c <= 0xDFFF);
   char mb[MB_LEN_MAX];
   std::mbstate_t st{};

@@ -1,7 +1,5 @@
 // Register operands: is an operand one of GR0 to GR7, does it carry the
 // comma its form needs, and why a text in a register slot is no register.
-#include <cwchar>
-
 #include "analysis/TCorrectScode.h"
 #include "foundation/Console.h"
 #include "foundation/TBasicData.h"
@@ -41,16 +39,16 @@ const Msg kW2 = {
     L"not to use GR8 or GR9 as a label. (Recommended) "};
 
 // Operand slot k of the line, or null.
-const wchar_t* Slot(int line, int k) {
+const std::wstring* Slot(int line, int k) {
   if (!b->IsLineIndex(line)) return nullptr;
   return b->vecSrcW[line].OprndChH(k);
 }
 
 // The register test: one trailing comma set aside, the rest must be GR0 to
 // GR7. Works on a copy; the operand keeps its comma.
-bool RegisterTest(const wchar_t* text, std::wstring& reg, bool& comma) {
+bool RegisterTest(const std::wstring* text, std::wstring& reg, bool& comma) {
   if (text == nullptr) return false;
-  reg.assign(text, wcsnlen(text, kOprndChH));
+  reg = *text;
   comma = !reg.empty() && reg.back() == L',';
   if (comma) reg.pop_back();
   return reg.size() == 3 && reg[0] == L'G' && reg[1] == L'R' && reg[2] >= L'0' && reg[2] <= L'7';
@@ -87,15 +85,15 @@ int TCorrectScode::IsOprnd1GRxType(int line, int k, std::wstring op) {
 }
 
 bool TCorrectScode::IsGRxLen3NW(int line, int k) {
-  const wchar_t* s = Slot(line, k);
-  return s != nullptr && wcsnlen(s, kOprndChH) == 3;
+  const std::wstring* s = Slot(line, k);
+  return s != nullptr && s->size() == 3;
 }
 
 // GR8/GR9 and a leading digit leave the console line open: what is printed
 // next continues it.
 int TCorrectScode::RegMoziAnalystNW(const wchar_t* text, int line) {
   if (text == nullptr) return 0;
-  const std::wstring t(text, wcsnlen(text, kOprndChH));
+  const std::wstring t(text);
   int n = 0;
   if (t.size() >= 3 && t[0] == L'G' && t[1] == L'R' && (t[2] == L'8' || t[2] == L'9')) {
     DspHead(Sev::Err, line);
@@ -120,9 +118,9 @@ int TCorrectScode::RegMoziAnalystNW(const wchar_t* text, int line) {
 }
 
 int TCorrectScode::AnalystGR89NW(int line, std::wstring mode, std::wstring) {
-  const wchar_t* s = Slot(line, 2);
+  const std::wstring* s = Slot(line, 2);
   if (s == nullptr || mode != L"Warning") return 0;
-  const std::wstring op2(s, wcsnlen(s, kOprndChH));
+  const std::wstring& op2 = *s;
   if (op2.size() == 3 && op2[0] == L'G' && op2[1] == L'R' && (op2[2] == L'8' || op2[2] == L'9'))
     Diag(Sev::Warn, line, Fill(T(kW2), L"{R}", op2));
   return 0;

@@ -23,6 +23,12 @@ chmod +x "$root/bin/gedit"
 
 [ -f "$case_dir/tavrelon.ini" ] && cp "$case_dir/tavrelon.ini" "$work/"
 [ -d "$case_dir/files" ] && cp -R "$case_dir/files/." "$work/"
+# Pipes (FIFOs) that the case wants in the run folder, one name a line.
+if [ -f "$case_dir/fifos" ]; then
+  while IFS= read -r name || [ -n "$name" ]; do
+    [ -n "$name" ] && rm -f "$work/$name" && mkfifo "$work/$name"
+  done < "$case_dir/fifos"
+fi
 
 export LC_ALL=C.UTF-8 TZ=UTC PATH="$root/bin:$PATH"
 if [ -f "$case_dir/env" ]; then

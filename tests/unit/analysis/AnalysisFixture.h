@@ -46,7 +46,7 @@ class AnalysisTest : public ::testing::Test {
   static int Operand1Line(const std::wstring& op, const std::wstring& oprnd1) {
     Program({L"PRG\tSTART", L"", L"\tEND"});
     Line(1).OpStr = op;
-    qel::tStd->CopyStrS(Line(1).Oprnd1ChH, qel::kOprndChH, oprnd1.c_str());
+    Line(1).Oprnd1ChH = oprnd1;
     return 1;
   }
 

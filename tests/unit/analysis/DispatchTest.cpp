@@ -12,9 +12,7 @@ void Ops(const std::vector<std::wstring>& ops) {
   for (std::size_t k = 0; k < ops.size(); ++k) b->vecSrcW[k].OpStr = ops[k];
 }
 
-void SetOperand1(int k, const wchar_t* text) {
-  qel::tStd->CopyStrS(b->vecSrcW[k].Oprnd1ChH, qel::kOprndChH, text);
-}
+void SetOperand1(int k, const wchar_t* text) { b->vecSrcW[k].Oprnd1ChH = text; }
 
 TEST_F(AnalysisTest, OperandLessStatementsAreCompleted) {
   Ops({L"START", L"NOP", L"RET", L"", L"RPUSH", L"RPOP", L"END"});
@@ -22,7 +20,7 @@ TEST_F(AnalysisTest, OperandLessStatementsAreCompleted) {
     Line(k).word_kazu = 9;
     Line(k).first_word = 9;
     Line(k).sec_word = 9;
-    qel::tStd->CopyStrS(Line(k).Oprnd2ChH, qel::kOprndChH, L"junk");
+    Line(k).Oprnd2ChH = L"junk";
   }
   StdoutCapture cap;
   EXPECT_EQ(cs->OpCkNW(0), 0);
@@ -34,7 +32,7 @@ TEST_F(AnalysisTest, OperandLessStatementsAreCompleted) {
     EXPECT_EQ(Line(k).word_kazu, 1);
     EXPECT_EQ(Line(k).first_word, words[k]);
     EXPECT_EQ(Line(k).sec_word, 0);
-    EXPECT_EQ(Line(k).Oprnd2ChH[0], L'\0');
+    EXPECT_TRUE(Line(k).Oprnd2ChH.empty());
   }
   EXPECT_EQ(cs->exit1NW(1), 0);
   EXPECT_EQ(Line(1).first_word, 0x8800);

@@ -169,7 +169,7 @@ TEST_F(AnalysisTest, Operand1CheckReturnsTheRunningCount) {
   cs->ErrKazu = 3;
   StdoutCapture cap;
   EXPECT_EQ(cs->CkOpType12OprndOneIsGRXNW(1, L"ADDA", L"", L""), 3);
-  qel::tStd->CopyStrS(Line(1).Oprnd1ChH, qel::kOprndChH, L"LOOP");
+  Line(1).Oprnd1ChH = L"LOOP";
   EXPECT_EQ(cs->CkOpType3OprndOneIsAdrNW(1, L"JUMP", L"", L""), 3);
   EXPECT_EQ(cap.Stop(), "");
 }

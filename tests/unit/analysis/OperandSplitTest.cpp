@@ -14,7 +14,7 @@ void Split(const std::wstring& field, const std::wstring& op = L"LD") {
   start.OpStr = L"START";
   line.OpStr = op;
   line.OprndComStr = field;
-  qel::tStd->CopyStrS(line.OprndComChH, qel::kOprndChH, field.c_str());
+  line.OprndComChH = field;
   end.OpStr = L"END";
   b->vecSrcW = {start, line, end};
   qel::TPrgDataW p;
@@ -86,7 +86,7 @@ TEST_F(AnalysisTest, UnclosedLiteralsAreReported) {
 
   StdoutCapture cap3;
   b->vecSrcW[1].OprndComStr = L"GR1,='AB";
-  qel::tStd->CopyStrS(b->vecSrcW[1].OprndComChH, qel::kOprndChH, L"GR1,='AB");
+  b->vecSrcW[1].OprndComChH = L"GR1,='AB";
   cs->operand20mNW(0);
   EXPECT_EQ(cap3.Stop(),
             "エラー： 2 行目：  \"GR1,='AB\" : リテラル文字定数が正しく閉じていない。\n");
@@ -104,7 +104,7 @@ TEST_F(AnalysisTest, SplittingKeepsDcAndSetsOperand1String) {
 TEST_F(AnalysisTest, TheEndLineIsSplitToo) {
   Split(L"");
   b->vecSrcW[2].OprndComStr = L"X";
-  qel::tStd->CopyStrS(b->vecSrcW[2].OprndComChH, qel::kOprndChH, L"X");
+  b->vecSrcW[2].OprndComChH = L"X";
   cs->operand20mNW(0);
   EXPECT_EQ(std::wstring(b->vecSrcW[2].Oprnd1ChH), L"X");
 }

@@ -9,7 +9,7 @@ using testsupport::StdoutCapture;
 
 void Operands(const wchar_t* o1, const wchar_t* o2) {
   AnalysisTest::Operand1Line(L"LD", o1);
-  qel::tStd->CopyStrS(b->vecSrcW[1].Oprnd2ChH, qel::kOprndChH, o2);
+  b->vecSrcW[1].Oprnd2ChH = o2;
 }
 
 TEST_F(AnalysisTest, RegisterTests) {

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -77,6 +79,43 @@ TEST(IniFileStd, LongAndManyLinesAreKeptWhole) {
   Loaded l(text);
   EXPECT_EQ(l.r.RowKazu, 501);
   EXPECT_EQ(Val(l.r, "LastAssembledSrcFilePath="), longName);
+}
+
+TEST(IniFileStd, HugeFilesAreReadUpToTheirBounds) {
+  InTempDir tmp;
+  // A line longer than the bound keeps its first bytes, and a "##" past
+  // them still makes it a comment.
+  const std::string longPath(IniFileStd::kMaxLineBytes, 'p');
+  std::string text = "TextEditorPath1=" + longPath + "\n";
+  text += "TextEditorPath2=x" + std::string(IniFileStd::kMaxLineBytes, ' ') + "##\n";
+  // Lines past the most that is read count for nothing.
+  for (int i = 2; i < IniFileStd::kMaxLineKazu; ++i) text += "\n";
+  text += "Lang=JPN\n";
+  Loaded l(text);
+  EXPECT_EQ(l.r.LineKazu, IniFileStd::kMaxLineKazu);
+  EXPECT_EQ(Val(l.r, "TextEditorPath1="),
+            longPath.substr(0, IniFileStd::kMaxLineBytes - std::string("TextEditorPath1=").size()));
+  EXPECT_EQ(Val(l.r, "TextEditorPath2="), "<null>");
+  EXPECT_EQ(l.r.KeyValStr("Lang=JPN"), nullptr);
+}
+
+TEST(IniFileStd, PipeOrDeviceIsAMissingFile) {
+  InTempDir tmp;
+  ASSERT_EQ(mkfifo("tavrelon.ini", 0600), 0);
+  for (int round = 0; round < 2; ++round) {
+    IniFileStd r;
+    StdoutCapture cap;
+    EXPECT_EQ(r.ReadIniFileAndGetBasicDataOfIniFile(), -1);
+    EXPECT_EQ(cap.Stop(),
+              "1. There does not exisit tavrelon.ini.\nA new ini-file has been generated.\n");
+    StdoutCapture cap2;
+    EXPECT_EQ(r.ReadIniFileAgain(), -1);
+    EXPECT_EQ(cap2.Stop(),
+              "Fail to open tavrelon.ini.\nIniFileStd::ReadIniFileAgain(),   076602A9\n");
+    // Then a link to a device that reads without end.
+    ASSERT_EQ(unlink("tavrelon.ini"), 0);
+    ASSERT_EQ(symlink("/dev/zero", "tavrelon.ini"), 0);
+  }
 }
 
 TEST(IniFileStd, MissingFileIsReported) {

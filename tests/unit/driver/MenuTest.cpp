@@ -51,7 +51,7 @@ TEST_F(Menu, NamesLongerThanAnyFixedBufferAreKeptWhole) {
 
 TEST_F(Menu, MenuNumbersAreJudgedAlikeOnEveryBuild) {
   struct NrCase {
-    const char* answer;
+    std::string answer;
     int code;
     const char* said;
   };
@@ -64,10 +64,18 @@ TEST_F(Menu, MenuNumbersAreJudgedAlikeOnEveryBuild) {
       {"4294967296", 123123, "Try it again!\n"},
       {"99999999999999999999999", 123123, "Try it again!\n"},
       {"0x1", 123123, "You are expected to input a good menu number.\n"},
-      {"1234567890123456789012345678901234567890123", 123123, "Try it again!\n"},
+      // A line of 41 characters or more is one answer, never a number.
+      {"1234567890123456789012345678901234567890", 123123, "Try it again!\n"},
+      {"1234567890123456789012345678901234567890123", 123123,
+       "You are expected to input a good menu number.\n"},
+      {"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx123", 123123,
+       "You are expected to input a good menu number.\n"},
+      {"                                        11", 123123,
+       "You are expected to input a good menu number.\n"},
+      {std::string("11\0", 3), 123123, "You are expected to input a good menu number.\n"},
   };
   for (const NrCase& c : cases) {
-    StdinFeed in("\n" + std::string(c.answer) + "\n123\n");
+    StdinFeed in("\n" + c.answer + "\n123\n");
     StdoutCapture cap;
     EXPECT_EQ(tp->FileInGccNW(b->SrcFileName), c.code) << c.answer;
     const std::string out = cap.Stop();
@@ -75,6 +83,16 @@ TEST_F(Menu, MenuNumbersAreJudgedAlikeOnEveryBuild) {
         << c.answer << "\n"
         << out;
   }
+}
+
+TEST_F(Menu, TheRestOfALongLineIsNeverTheNextAnswer) {
+  // At the Enter prompt: the whole line goes, the menu waits for its own.
+  StdinFeed in(std::string(100, 'x') + "11\n123\n");
+  StdoutCapture cap;
+  EXPECT_EQ(tp->FileInGccNW(b->SrcFileName), 123123);
+  const std::string out = cap.Stop();
+  EXPECT_EQ(out.find("You are expected"), std::string::npos) << out;
+  EXPECT_EQ(out.find("Reading"), std::string::npos) << out;
 }
 
 TEST_F(Menu, EndOfInputActsAsExit) {

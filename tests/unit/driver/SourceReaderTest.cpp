@@ -100,6 +100,27 @@ TEST_F(SourceReader, ReadingStopsAfterTheLastLineTheTableTakes) {
   std::vector<qel::TSrcDataW>().swap(b->vecSrcW);
 }
 
+TEST_F(SourceReader, OverlongLineStopsTheReadingWithAnError) {
+  // 65536 bytes are a line; one more byte stops the reading there.
+  const std::string longest = " DC '" + std::string(65536 - 6, 'a') + "'";
+  EXPECT_EQ(Read("A START\n" + longest + "\n END\n"), "\nReading src.txt.\n");
+  ASSERT_EQ(b->vecSrcW.size(), 3u);
+  EXPECT_EQ(b->vecSrcW[1].Src.size(), 65536u);
+  EXPECT_EQ(tp->ErrKazu, 0);
+  for (int lang : {1, 0}) {
+    tp->SetLang(lang);
+    EXPECT_EQ(Read("A START\n RET\n" + longest + "a\n END\n"),
+              lang ? "\nReading src.txt.\n"
+                     "Error : line 3: The line is too long. It must be 65536 bytes or less. "
+                     "The reading of the file stopped here. \n"
+                   : "\n'src.txt' を読み込みます。\n"
+                     "エラー： 3 行目： この行が長すぎる。65536 バイト以内にすること。"
+                     "ファイルの読み込みはここで止まった。\n");
+    EXPECT_EQ(Srcs(), (std::vector<std::wstring>{L"A START", L" RET"}));
+  }
+  EXPECT_EQ(tp->ErrKazu, 2);
+}
+
 TEST_F(SourceReader, DeviceOrPipeDoesNotOpen) {
   ASSERT_EQ(mkfifo("pipe", 0600), 0);
   for (const std::string name : {"/dev/zero", "pipe"}) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdio>
 #include <string>
 
@@ -145,6 +146,24 @@ TEST_F(Driver, ConfigurationWrittenAtExitKeepsLongNames) {
   EXPECT_EQ(game->LastAssembledSrcFilePath, std::string(600, 'a') + ".txt");
   EXPECT_EQ(game->GetTextEditorFlag(), 0);
   EXPECT_EQ(game->GetTextEditorPath(2), "/usr/bin/ed it");
+}
+
+TEST_F(Driver, FixedLinesOfTheConfigurationAreUtf8InAnyLocale) {
+  // Even where the locale knows no Japanese, the comment lines are whole.
+  game->SetLang(0);
+  std::setlocale(LC_ALL, "C");
+  ASSERT_EQ(game->WriteIniFileGM("test"), 0);
+  std::setlocale(LC_ALL, "");
+  const std::string text = ReadFile("tavrelon.ini");
+  EXPECT_NE(text.find("##------------------------\n"
+                      "## tavrelon.ini を書き直し、上書き保存をする場合、\n"
+                      "## 必ず tavrelon_*.exe を終了させた後に行うこと！（大事）\n"
+                      "## tavrelon_*.exe 実行中に書き直すと、変更が実現しない。\n"
+                      "## Lang=JPN --- 日本語表示\n"
+                      "## Lang=ENU --- 英語表示\n"
+                      "##--------EOF-----------------\n"),
+            std::string::npos)
+      << text;
 }
 
 }  // namespace

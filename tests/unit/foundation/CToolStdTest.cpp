@@ -70,9 +70,11 @@ TEST(CToolStdConvert, RoundTripAndValidPrefix) {
   EXPECT_EQ(tStd->strTOwstr("ab\xe3\x82"), L"ab");
   // Text ends at the first NUL.
   EXPECT_EQ(tStd->wstrTOstr(std::wstring(L"ab\0cd", 5)), "ab");
-  // A character the locale cannot encode ends the encoding.
+  // A character the locale cannot encode becomes "?", and the rest follows.
   std::setlocale(LC_ALL, "C");
-  EXPECT_EQ(tStd->wstrTOstr(L"abé"), "ab");
+  EXPECT_EQ(tStd->wstrTOstr(L"abé"), "ab?");
+  EXPECT_EQ(tStd->wstrTOstr(L"Stop！ Correct it."), "Stop? Correct it.");
+  EXPECT_EQ(tStd->wstrTOstr(L"メニュー:"), "????:");
   std::setlocale(LC_ALL, "");
 }
 

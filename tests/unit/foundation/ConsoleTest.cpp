@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "TestSupport.h"
+#include "foundation/CToolStd.h"
 #include "foundation/Console.h"
 
 namespace {
@@ -19,6 +27,117 @@ TEST(ConsoleReadLine, KeepsAtMostTheLimitAndDropsTheRestOfTheLine) {
   EXPECT_EQ(line, "last");
   EXPECT_FALSE(qel::con::ReadLine(line));
   EXPECT_EQ(line, "");
+}
+
+}  // namespace
+
+namespace {
+
+// Writes bytes to a fresh temporary file and opens it for reading.
+std::FILE* FileOf(const std::string& bytes) {
+  std::FILE* f = std::tmpfile();
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::rewind(f);
+  return f;
+}
+
+TEST(ConsoleReadLineUpTo, StopsAfterTheLimitAndTellsSo) {
+  std::FILE* f = FileOf("abcd\nabcde\nabc");
+  std::string line;
+  bool longer = true;
+  ASSERT_TRUE(qel::con::ReadLineUpTo(f, line, 4, longer));
+  EXPECT_EQ(line, "abcd");
+  EXPECT_FALSE(longer);
+  ASSERT_TRUE(qel::con::ReadLineUpTo(f, line, 4, longer));
+  EXPECT_EQ(line, "abcd");
+  EXPECT_TRUE(longer);
+  // The rest of the longer line is left where it stands.
+  ASSERT_TRUE(qel::con::ReadLineUpTo(f, line, 4, longer));
+  EXPECT_EQ(line, "");
+  EXPECT_FALSE(longer);
+  ASSERT_TRUE(qel::con::ReadLineUpTo(f, line, 4, longer));
+  EXPECT_EQ(line, "abc");
+  EXPECT_FALSE(qel::con::ReadLineUpTo(f, line, 4, longer));
+  std::fclose(f);
+}
+
+TEST(OpenRegularFile, PipesDevicesAndFoldersAreNotOpened) {
+  char dir[] = "/tmp/tavrelon-console-XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  const std::string base = dir;
+  const std::string file = base + "/file";
+  const std::string pipe = base + "/pipe";
+  const std::string link = base + "/zero";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  ASSERT_EQ(symlink("/dev/zero", link.c_str()), 0);
+  for (const char* mode : {"r", "w"}) {
+    for (const std::string& name : {pipe, link, base, std::string("/dev/null")}) {
+      std::FILE* f = qel::OpenRegularFile(name, mode);
+      EXPECT_EQ(f, nullptr) << name << " " << mode;
+      if (f != nullptr) std::fclose(f);
+    }
+  }
+  // A regular file is created, replaced and read.
+  for (const char* text : {"first text\n", "two\n"}) {
+    std::FILE* w = qel::OpenRegularFile(file, "w");
+    ASSERT_NE(w, nullptr);
+    std::fputs(text, w);
+    std::fclose(w);
+  }
+  std::FILE* r = qel::OpenRegularFile(file, "r");
+  ASSERT_NE(r, nullptr);
+  std::string line;
+  ASSERT_TRUE(qel::con::ReadLine(r, line));
+  EXPECT_EQ(line, "two");
+  EXPECT_FALSE(qel::con::ReadLine(r, line));
+  std::fclose(r);
+  EXPECT_EQ(qel::OpenRegularFile(base + "/missing", "r"), nullptr);
+  for (const std::string& name : {file, pipe, link}) unlink(name.c_str());
+  rmdir(dir);
+}
+
+// Sets the locale variables for one test and restores them afterwards.
+class LocaleEnv : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : kNames) {
+      const char* v = std::getenv(name);
+      saved_.emplace_back(v != nullptr, v != nullptr ? v : "");
+    }
+  }
+  void TearDown() override {
+    for (std::size_t i = 0; i < saved_.size(); ++i) {
+      if (saved_[i].first)
+        setenv(kNames[i], saved_[i].second.c_str(), 1);
+      else
+        unsetenv(kNames[i]);
+    }
+    qel::SetLocaleFromEnv();
+  }
+  // The environment names only the locale given (none when null).
+  static void Only(const char* lang) {
+    for (const char* name : kNames) unsetenv(name);
+    if (lang != nullptr) setenv("LANG", lang, 1);
+  }
+  static std::string Ctype() { return std::setlocale(LC_CTYPE, nullptr); }
+
+  static constexpr const char* kNames[] = {"LC_ALL", "LC_CTYPE", "LANG"};
+  std::vector<std::pair<bool, std::string>> saved_;
+};
+
+TEST_F(LocaleEnv, PlainOrMissingLocalesFallBackToUtf8) {
+  for (const char* lang : {static_cast<const char*>(nullptr), "", "C", "POSIX", "xx_XX.UTF-8"}) {
+    std::setlocale(LC_ALL, "C");
+    Only(lang);
+    qel::SetLocaleFromEnv();
+    EXPECT_EQ(Ctype(), "C.UTF-8") << (lang ? lang : "(none)");
+    EXPECT_EQ(qel::tStd->wstrTOstr(L"メニュー"), "メニュー");
+  }
+  // A locale the machine has is kept as it is.
+  Only("C.UTF-8");
+  setenv("LC_CTYPE", "C.utf8", 1);
+  qel::SetLocaleFromEnv();
+  EXPECT_EQ(Ctype(), "C.utf8");
 }
 
 }  // namespace

@@ -121,8 +121,8 @@ TEST(Records, FreshRecordsAreZeroAndCopiesAreIndependent) {
   TSrcDataW r;
   EXPECT_EQ(r.word_kazu + r.first_word + r.sec_word + r.rlAdr + r.abAdr, 0);
   EXPECT_FALSE(r.LabelInUse);
-  EXPECT_EQ(r.OprndComChH[0], L'\0');
-  EXPECT_EQ(r.OprndChH(4), r.Oprnd4ChH);
+  EXPECT_TRUE(r.OprndComChH.empty());
+  EXPECT_EQ(r.OprndChH(4), &r.Oprnd4ChH);
   EXPECT_EQ(r.OprndChH(5), nullptr);
 
   TLiteralConstW lit;

@@ -180,6 +180,25 @@ TEST_F(MachineTest, CallAndRetAcrossDepths) {
   EXPECT_EQ(m->GetExecKazuHAtAdr(22), 1);
 }
 
+TEST_F(MachineTest, SvcSeesTheStateThatTheInstructionsLeft) {
+  // LAD GR1,2; CPA GR1,GR1 (ZF 1); OUT's expansion: PUSH 0,GR1; PUSH 0,GR2;
+  // LAD GR1,100; LAD GR2,103; SVC 2; POP GR2; POP GR1; then JZE 30 on the
+  // flags from before the SVC.
+  Load(0, {0x1210, 2, 0x4411, 0x7001, 0, 0x7002, 0, 0x1210, 100, 0x1220, 103, 0xF000, 2, 0x7120,
+           0x7110, 0x6300, 30, 0x8800});
+  Load(30, {0x8800});
+  Load(100, {'O', 'K', '!', 3});
+  m->SetReg(2, 7);
+  EXPECT_EQ(Run(),
+            std::string(kStartEn) + "\nOS: Output by a Macro Instruction of OUT. \nOK!\n" + kEndEn);
+  EXPECT_EQ(m->Reg[1], 2);
+  EXPECT_EQ(m->Reg[2], 7);
+  EXPECT_EQ(m->Fzero, 1);
+  EXPECT_EQ(m->SP, 65535);
+  EXPECT_EQ(m->PR, 30);
+  EXPECT_EQ(m->GetExecKazuHAtAdr(30), 1);
+}
+
 TEST_F(MachineTest, PushAndPopToTheLimit) {
   // PUSH 0,GR1; LAD GR1,1,GR1; CPA GR1,GR2; JNZ 0; POP GR3; POP GR4; end.
   Load(0, {0x7001, 0, 0x1211, 1, 0x4412, 0x6200, 0, 0x7130, 0x7140, 0x8800});

@@ -116,9 +116,17 @@ TEST_F(SvcTest, OutPrintsTheCharacters) {
   SetUp();
   m->SetLang(0);
   Svc(2, 200, 300);
-  Load(200, {'A', -5, 0x110000, 0xD800, 'Z'});
+  Load(200, {'A', -70000, 0x110000, 0xD800, 'Z'});
   m->SetMemoryNW(300, 5);
   EXPECT_EQ(Run(), std::string(kStartJa) + "\nOS: マクロ命令( OUT )による出力 \nA???Z\n" + kEndJa);
+
+  // A 16-bit word that went through a register holds its sign: 郎 is 0x90CE.
+  SetUp();
+  Svc(2, 200, 300);
+  Load(200, {0x90CE - 65536, 'x'});
+  m->SetMemoryNW(300, 2);
+  EXPECT_EQ(Run(),
+            std::string(kStartEn) + "\nOS: Output by a Macro Instruction of OUT. \n郎x\n" + kEndEn);
 
   for (int count : {0, -3}) {
     SetUp();

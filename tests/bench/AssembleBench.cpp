@@ -1,0 +1,155 @@
+// Assembling a source that fills the memory: a generated file of six
+// programs, every line labelled, with address operands that name labels far
+// away in the same program and the next program, literals and DC address
+// constants. BM_ReadAndCheck reads it and takes it through the checks and
+// the first pass; BM_Assemble goes on through the link pass and writes
+// both listings. Items processed are source lines.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "analysis/TCorrectScode.h"
+#include "driver/TGame.h"
+#include "foundation/TBasicData.h"
+#include "intake/CTakePrgOut.h"
+#include "machine/Tcomet2.h"
+
+namespace {
+
+constexpr int kPrograms = 6;
+
+// Program p: a START line, `body` labelled lines and its RET and END. Eight
+// lines take 16 words (six two-word instructions, a one-word DC address
+// constant, a literal and a two-word DC), so 5413 lines a program fill
+// about 65000 words in all.
+void WriteProgram(std::ofstream& out, int p, int body) {
+  const std::string name = "PRG" + std::string(1, static_cast<char>('A' + p));
+  const std::string next = "PRG" + std::string(1, static_cast<char>('A' + (p + 1) % kPrograms));
+  auto label = [p](int i) { return "L" + std::to_string(p) + "X" + std::to_string(i); };
+  out << name << "\tSTART\n";
+  for (int i = 0; i < body; ++i) {
+    const std::string far = label((i + body / 2) % body);
+    out << label(i);
+    switch (i % 8) {
+      case 0:
+        out << "\tLD\tGR1," << far << "\n";
+        break;
+      case 1:
+        out << "\tADDA\tGR1," << far << ",GR2\n";
+        break;
+      case 2:
+        out << "\tCPA\tGR1,=" << i << "\n";
+        break;
+      case 3:
+        out << "\tST\tGR1," << far << "\n";
+        break;
+      case 4:
+        out << "\tCALL\t" << next << "\n";
+        break;
+      case 5:
+        out << "\tDC\t" << far << "\n";
+        break;
+      case 6:
+        out << "\tLAD\tGR2," << far << "\n";
+        break;
+      default:
+        out << "\tDC\t" << i << ",#00FF\n";
+        break;
+    }
+  }
+  out << "\tRET\n\tEND\n";
+}
+
+// The generated file in a new temporary folder; the folder, or "" when none
+// could be made.
+std::string WriteSource(int linesPerProgram) {
+  char dir[] = "/tmp/tavrelon-bench-XXXXXX";
+  if (mkdtemp(dir) == nullptr) return "";
+  std::ofstream out(std::string(dir) + "/big.casl");
+  for (int p = 0; p < kPrograms; ++p) WriteProgram(out, p, linesPerProgram - 3);
+  return dir;
+}
+
+// Reading the file and the driver's checks up to the end of the first
+// pass: the error count.
+int ReadAndCheck(TGame& game, const std::string& path) {
+  using qel::b;
+  using qel::cs;
+  using qel::tp;
+  b->BasicDataInitW();
+  tp->SetKazuZero();
+  cs->SetKazuZero();
+  b->SetKazuZero();
+  if (tp->OpenFileToVecNW(path) < 0) return -1;
+  game.CkFileNW();
+  return game.GetErrorKazu();
+}
+
+// The driver's road from reading the file to the second listing, without
+// the run; the error count, or -1 when the link pass failed.
+int Assemble(TGame& game, const std::string& path) {
+  using qel::b;
+  using qel::m;
+  const int errors = ReadAndCheck(game, path);
+  if (errors != 0) return errors;
+  m->SetComet2();
+  m->SetLang(b->GetLang());
+  b->InitRegMryNW();
+  if (game.LinkNW() < 0) return -1;
+  m->SrcFileName = path;
+  m->DspRegMemoryNW(game.GetAssembledRegMryTextName());
+  m->DspRegMemoryNW(game.GetResultantRegMryTextName());
+  return 0;
+}
+
+template <int (*Road)(TGame&, const std::string&)>
+void BM_Road(benchmark::State& state) {
+  const int linesPerProgram = static_cast<int>(state.range(0)) / kPrograms;
+  const std::string dir = WriteSource(linesPerProgram);
+  char here[4096];
+  if (dir.empty() || getcwd(here, sizeof here) == nullptr || chdir(dir.c_str()) != 0) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  const std::string path = "big.casl";
+  std::fflush(stdout);
+  const int saved = dup(1);
+  const int null = open("/dev/null", O_WRONLY);
+  dup2(null, 1);
+  int result = 0;
+  {
+    TGame game;
+    game.SetLang(1);
+    qel::b->SetLang(1);
+    qel::cs->SetLang(1);
+    qel::tp->SetLang(1);
+    qel::cs->CorrectScodeInitW();
+    for (auto _ : state) result = Road(game, path);
+    std::fflush(stdout);
+  }
+  dup2(saved, 1);
+  close(null);
+  close(saved);
+  const int words = qel::b->GetMaxReservedMemoryKazuNW();
+  for (const char* f :
+       {"big.casl", "tavrelon.ini", "aaAssembledRegMry.txt", "aaResultantRegMry.txt"})
+    std::remove(f);
+  if (chdir(here) != 0 || rmdir(dir.c_str()) != 0) state.SkipWithError("temporary folder left");
+  if (result != 0) state.SkipWithError("the generated source does not assemble");
+  state.SetItemsProcessed(state.iterations() * linesPerProgram * kPrograms);
+  state.counters["lines"] = static_cast<double>(linesPerProgram * kPrograms);
+  state.counters["words"] = static_cast<double>(words);
+}
+
+}  // namespace
+
+// Half the memory and the whole of it.
+void BM_ReadAndCheck(benchmark::State& state) { BM_Road<ReadAndCheck>(state); }
+void BM_Assemble(benchmark::State& state) { BM_Road<Assemble>(state); }
+BENCHMARK(BM_ReadAndCheck)->Arg(16248)->Arg(32496)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Assemble)->Arg(16248)->Arg(32496)->Unit(benchmark::kMillisecond);
