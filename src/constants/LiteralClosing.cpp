@@ -57,12 +57,14 @@ int TCorrectScode::CkStrConstLiteralNW(int p) {
     if (j != std::wstring::npos) {
       int idx = static_cast<int>(j) + 1;
       DetStrConstGL10(idx, t);
+      // The closing test moves idx over the blanks that follow the constant.
+      const int closing = idx;
       if (IsStrConstClosedGL10(i, idx, t) < 0) {
         const Msg& m = kLiteralNotClosed;
         con::Put(FillSlots(b->GetLang() == 0 ? m.ja : m.en,
                            {{L"{N}", std::to_wstring(i + 1)}, {L"{Q}", QoteStr(t)}}));
         DiagEnd(Sev::Err);
-      } else if (static_cast<std::size_t>(idx) == j + 2 && constants::MayHoldLiteral(s.OpStr)) {
+      } else if (static_cast<std::size_t>(closing) == j + 2 && constants::MayHoldLiteral(s.OpStr)) {
         // ='' holds no character: it would leave the operand without a word.
         // (A line whose instruction takes no literal is explained by its own
         // check.)

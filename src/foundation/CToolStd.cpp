@@ -1,14 +1,15 @@
 #include "foundation/CToolStd.h"
 
 #include <climits>
-#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
 
+#include "foundation/Console.h"
+
 namespace qel {
 
-CToolStd::CToolStd() { std::setlocale(LC_ALL, ""); }
+CToolStd::CToolStd() { SetLocaleFromEnv(); }
 
 void CToolStd::StrCpyS(char* dst, std::size_t size, const char* src) const {
   StrNCpyS(dst, src, size);

@@ -40,12 +40,9 @@ int TakeR1(TSrcDataW& rec) {
   return r;
 }
 
-void ForgetComma(TCorrectScode& c) { c.CommaAriFlagForNextOprnd = 0; }
-
 int AddressPath(TCorrectScode& c, int line, int k, int code, bool codeFirst) {
   TSrcDataW& rec = b->vecSrcW[line];
   if (codeFirst) rec.first_word |= code << 8;
-  ForgetComma(c);
   c.CkAdrOperandNW(line, k);
   if (!codeFirst && rec.word_kazu == 2) rec.first_word |= code << 8;
   return c.RegXNW(line, k + 1) != 0 ? 1 : 0;

@@ -51,12 +51,6 @@ void SayErr(TCorrectScode& c, int line, const Say& say);
 // the register digit (its separating comma goes). Returns the register.
 int TakeR1(TSrcDataW& rec);
 
-// The address check leaves a flag that its operand ended with a comma, and
-// the index-register check reads it. An operand the address check refuses
-// early (missing, a lone comma) leaves the flag as it was, so it is cleared
-// first: a comma seen on an earlier line must not count for this one.
-void ForgetComma(TCorrectScode& c);
-
 // Address operand k and index register k + 1. The address-form code goes
 // into bits 15-8 of first_word before the address check (codeFirst), or
 // after it only when the check accepted the operand (word count 2).

@@ -47,7 +47,6 @@ int AdrFrame(TCorrectScode& c, int line, const Row& row) {
   const int errors = c.CkOpType3OprndOneIsAdrNW(line, row.op, row.names.ja, row.names.en);
   if (errors > 0) return errors;
   rec.first_word = row.code << 8;
-  instr::ForgetComma(c);
   c.CkAdrOperandNW(line, 1);
   if (row.svcWarning) {
     c.DspHead(Sev::Warn, line);

@@ -55,9 +55,9 @@ bool DecodeLine(const std::string& raw, std::mbstate_t& st, std::wstring& out) {
   return true;
 }
 
-// The line table takes this many lines at most: every line record carries
-// its fixed operand buffers (some 5 KB), and the table of a longer file
-// would exhaust the address space of a 32-bit build.
+// The line table takes this many lines at most, far more than six programs
+// of the 65536-word memory can use, so that no file, however long, fills
+// the memory.
 constexpr std::size_t kMaxLineKazu = 131072;
 
 // The longest line that is read, in bytes: far more than any statement

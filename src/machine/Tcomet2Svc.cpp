@@ -47,15 +47,15 @@ int Tcomet2::svcIN(int n) {
   con::Put(T(kInPrompt));
   con::Flush();
 
-  // One line from where the input stands now, without its line feed; the
-  // byte after the 256th is dropped and the rest of the line stays unread.
+  // One line from where the input stands now, without its line feed; it
+  // keeps its first 256 bytes, and the rest of a longer line is read and
+  // dropped, so that it never becomes the next answer.
   char buf[kInBytes + 1];
   int len = 0;
   for (;;) {
     const int c = std::getc(stdin);
     if (c == EOF || c == '\n') break;
-    if (len == kInBytes) break;
-    buf[len++] = static_cast<char>(c);
+    if (len < kInBytes) buf[len++] = static_cast<char>(c);
   }
   buf[len] = '\0';
   // An end of input ends this line only: the next IN waits for more.

@@ -91,6 +91,10 @@ const Msg& MissingMsg(int k) {
 }  // namespace
 
 int TCorrectScode::CkAdrOperandNW(int line, int k) {
+  // The flag speaks of this statement's operand only: one refused before
+  // its comma test (missing, a lone comma) leaves it 0, so the index-register
+  // check that follows never reads a comma seen on an earlier line.
+  CommaAriFlagForNextOprnd = 0;
   std::wstring* A = Slot(line, k);
   if (A == nullptr || A->empty()) {
     Diag(Sev::Err, line, Fill(T(MissingMsg(k)), L"{k}", std::to_wstring(k)));

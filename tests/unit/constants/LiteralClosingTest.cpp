@@ -58,6 +58,9 @@ TEST_F(ConstantsTest, CharacterLiteralClosingAndCleanUp) {
       // A character literal without a character is an error on any line.
       {L"LD", L"GR2,=''", L"GR2,=''", kEmpty, 1},
       {L"JUMP", L"=''", L"=''", kEmpty, 1},
+      {L"LD", L"GR2,=''  ", L"GR2,=''  ", kEmpty, 1},
+      {L"LD", L"GR2,='' ,GR1", L"GR2,='' ,GR1", kEmpty, 1},
+      {L"LD", L"GR2,=''\t;X", L"GR2,=''\t;X", kEmpty, 1},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(U8(r.field));

@@ -199,6 +199,32 @@ TEST_F(DcdsTest, InAndOutExpandIntoTwelveWords) {
   EXPECT_EQ(cs->ErrKazu, 0);
 }
 
+TEST_F(DcdsTest, InOutAfterTheStatementCheckAndWithChangedLabels) {
+  // A surplus comma after operand 2 is only warned about: the words are made.
+  TwoPrograms(L"OUT", L"BUF,", L"LEN,");
+  StdoutCapture cap;
+  cs->macro2NW(2);
+  EXPECT_EQ(cs->InOut1NW(2), 0);
+  cap.Stop();
+  EXPECT_EQ(cs->ErrKazu, 0);
+  EXPECT_EQ(cs->WarnKazu, 1);
+  EXPECT_EQ(Words(2), (std::vector<int>{0x7001, 0x0000, 0x7002, 0x0000, 0x1210, 0x0020, 0x1220,
+                                        0x0120, 0xF000, 0x0002, 0x7120, 0x7110}));
+
+  // The same lines with their labels exchanged, as in the next file of a
+  // session: each operand follows its label, nothing is remembered.
+  Line(3).Label = L"LEN";
+  Line(4).Label = L"BUF";
+  EXPECT_EQ(cs->InOut1NW(2), 0);
+  EXPECT_EQ(Words(2)[5], 0x0120);
+  EXPECT_EQ(Words(2)[7], 0x0020);
+  Line(3).Label = L"AREA";
+  StdoutCapture gone;
+  EXPECT_EQ(cs->InOut1NW(2), 1);
+  gone.Stop();
+  EXPECT_EQ(Line(2).vecWord.size(), 7u);
+}
+
 struct MissCase {
   const wchar_t* o1;
   const wchar_t* o2;

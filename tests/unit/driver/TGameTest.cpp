@@ -78,7 +78,8 @@ TEST_F(Driver, Summaries) {
 
 TEST_F(Driver, RunOrReturnPromptReadsItsWholeLine) {
   Counts(1, 0, 1, 0, 0);
-  StdinFeed in("1\nhello\n");
+  // The answer word and the rest of a long line are one answer.
+  StdinFeed in("1 " + std::string(100, 'x') + " 2\nhello\n");
   StdoutCapture cap;
   EXPECT_EQ(game->OnWarnKazu(), 0);
   EXPECT_EQ(cap.Stop(),

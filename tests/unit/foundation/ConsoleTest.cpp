@@ -133,6 +133,11 @@ TEST_F(LocaleEnv, PlainOrMissingLocalesFallBackToUtf8) {
     EXPECT_EQ(Ctype(), "C.UTF-8") << (lang ? lang : "(none)");
     EXPECT_EQ(qel::tStd->wstrTOstr(L"メニュー"), "メニュー");
   }
+  // The string tools, built before main, take the same fallback.
+  std::setlocale(LC_ALL, "C");
+  Only("C");
+  const qel::CToolStd tools;
+  EXPECT_EQ(Ctype(), "C.UTF-8");
   // A locale the machine has is kept as it is.
   Only("C.UTF-8");
   setenv("LC_CTYPE", "C.utf8", 1);

@@ -99,6 +99,8 @@ TEST_F(EncodersTest, SoundStatementsGetTheirFirstWordAndWordCount) {
       {L"LD", L"GR3,", L"BUF,", L"GR4", 0x1034, 2, 0, 0, 0, 0, ""},
       {L"LD", L"GR1,", L"GR2X", L"", 0x1010, 2, 0, 0, 0, 0, ""},
       {L"LD", L"GR1,", L"GR10", L"", 0x1010, 2, 0, 0, 0, 0, ""},
+      // GR2, is an address text for LD, GR3 its index register.
+      {L"LD", L"GR1,", L"GR2,", L"GR3", 0x1013, 2, 0, 0, 0, 0, ""},
       {L"ADDA", L"GR1,", L"GR2", L"", 0x2412, 1, 0, 0, 0, 0, ""},
       {L"SUBA", L"GR6,", L"=5", L"", 0x2160, 2, 0, 0, 0, 0, ""},
       {L"ADDL", L"GR0,", L"GR7", L"", 0x2607, 1, 0, 0, 0, 0, ""},
@@ -187,6 +189,35 @@ TEST_F(EncodersTest, SecondRegisterTailIsCut) {
   EXPECT_EQ(Line(1).Oprnd3ChH, L"");
   Encode({L"CPL", L"GR1,", L"GR2,", L"", 0, 0, 0, 0, 0, 0, ""}, out);
   EXPECT_EQ(Line(1).Oprnd2ChH, L"GR2,");
+}
+
+// What follows a third operand: dropped after an exact second register and
+// after a blank, kept when only the third operand is dropped.
+TEST_F(EncodersTest, SecondRegisterAndTheRestOfTheField) {
+  const struct {
+    const wchar_t* o2;
+    const wchar_t* o3;
+    const wchar_t* o4;
+  } cases[] = {
+      {L"GR2", L"", L""},
+      {L"GR2 ,", L"", L""},
+      {L"GR2,", L"GR3,", L"REST"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(U8(c.o2));
+    Reset();
+    Program({L"PRG\tSTART", L"", L"\tEND"});
+    Line(1).OpStr = L"ADDA";
+    Line(1).Oprnd1ChH = L"GR1,";
+    Line(1).Oprnd2ChH = c.o2;
+    Line(1).Oprnd3ChH = c.o3;
+    Line(1).Oprnd4ChH = L"REST";
+    StdoutCapture cap;
+    EXPECT_EQ(Dispatch(L"ADDA"), 0);
+    cap.Stop();
+    EXPECT_EQ(Line(1).first_word, 0x2412);
+    EXPECT_EQ(Line(1).Oprnd4ChH, c.o4);
+  }
 }
 
 TEST_F(EncodersTest, MissingSecondOperand) {
@@ -360,6 +391,161 @@ TEST_F(EncodersTest, JapaneseTexts) {
     EXPECT_EQ(cs->ErrKazu, c.errors);
     EXPECT_EQ(cs->WarnKazu, c.warnings);
     EXPECT_EQ(cs->MemoKazu, c.memos);
+  }
+  cs->SetLang(1);
+}
+
+// Every message of an encoder's own, in both languages, and whether it
+// closes its console line: an open message is followed directly by the next
+// diagnostic (or by nothing when the encoder stops there).
+TEST_F(EncodersTest, OwnMessagesInBothLanguages) {
+  const struct {
+    const wchar_t* op;
+    const wchar_t* o2;
+    const char* en;
+    const char* ja;
+  } cases[] = {
+      // Operand 2 missing.
+      {L"LD", L"",
+       "Error : line 2: The 2nd operand of LD should be either an address constant(label) or "
+       "GR0-GR7. \n",
+       "エラー： 2 行目： ロード LD 元を示すレジスター名又はアドレス定数（ラベル）が必要。\n"},
+      {L"ADDA", L"",
+       "Error : line 2: ADDA Add Arithmetic: Either a general register or a label is expected as "
+       "the 2nd operand. \n",
+       "エラー： 2 行目： 算術加算 ADDA 元を示すレジスター名又はアドレス名（ラベル）が必要。\n"},
+      {L"SUBA", L"",
+       "Error : line 2: SUBA: Either a general register or an address constant is expected as "
+       "the 2nd operand of the SUBA. ",
+       "エラー： 2 行目： 算術減算命令  SUBA の２番目のオペランドを示すレジスター名又はアドレス名"
+       "（ラベル）が必要。"},
+      {L"ADDL", L"",
+       "Error : line 2: ADDL Add Logical: Either a general register or a label (an address "
+       "constant) is expected as the 2nd operand. ",
+       "エラー： 2 行目： 論理加算 ADDL 元を示すレジスター名又はアドレス名（ラベル）が必要。"},
+      {L"SUBL", L"",
+       "Error : line 2: SUBL: Either a general register or an address constant is expected as "
+       "the 2nd operand of the SUBL. ",
+       "エラー： 2 行目： 論理減算 SUBL の２番目のレジスター名又はアドレス名（ラベル）が必要。"},
+      {L"AND", L"",
+       "Error : line 2: Either GRn or an address constant (or a label) is expected as the 2nd "
+       "operand of AND. \n",
+       "エラー： 2 行目： 論理積 AND の第２オペランドを示すレジスター名又はアドレス名（ラベル）"
+       "が必要。\n"},
+      {L"OR", L"",
+       "Error : line 2: Either a general register or an address constan is expected as the 2nd "
+       "operand of OR. ",
+       "エラー： 2 行目： 論理和命令  OR の右にレジスター名又はアドレス名（ラベル）が必要。"},
+      {L"XOR", L"",
+       "Error : line 2: Either a general register or a label is expected as the 2nd operand. \n",
+       "エラー： 2 行目： 排他的論理和 XOR 元を示すレジスター名又はアドレス名（ラベル）が必要。\n"},
+      {L"CPA", L"",
+       "Error : line 2: Compare Arithmetic CPA needs the 2nd operand. It is either a general "
+       "register or an address constant(or a label) . \n",
+       "エラー： 2 行目： 算術比較 CPA の第2オペランドとしてレジスター名又はアドレス名（ラベル）"
+       "が必要。\n"},
+      {L"CPL", L"",
+       "Error : line 2: An operand is expected at the right side of the CPL.The operand is "
+       "either a GRn or an address constant or a label. \n",
+       "エラー： 2 行目： 論理比較 CPL 元を示すレジスター名又はアドレス名（ラベル）が必要。\n"},
+      {L"ST", L"", "Error : line 2: The 2nd operand is expected for the ST instruction. \n",
+       "エラー： 2 行目： ストア ST 先を示す記述が必要。\n"},
+      {L"LAD", L"", "Error : line 2: The 2nd operand of LAD is expected. \n",
+       "エラー： 2 行目： LAD するアドレスを示す記述が必要。\n"},
+      {L"SLA", L"",
+       "Error : line 2: SLA : An address constant is expected as the 2nd operand. It specifies "
+       "the number of shift-left arithmetic conversion. \n",
+       "エラー： 2 行目： 算術左シフト SLA するビット数を示すアドレス定数の記述が必要。\n"},
+      {L"SRA", L"",
+       "Error : line 2: SRA: An address constant is expected as the 2nd operand of the SRA.  It "
+       "specifies the number of shift-right arithmetic conversion. \n",
+       "エラー： 2 行目： 算術右シフト SRA するビット数を示すアドレスの記述が必要。\n"},
+      {L"SLL", L"",
+       "Error : line 2: An address constant is expected as the 2nd operand of the SLL, which "
+       "specifies the number of shift-left logical conversion. \n",
+       "エラー： 2 行目： 論理左シフト SLL するビット数を示すアドレスの記述が必要。\n"},
+      {L"SRL", L"",
+       "Error : line 2 SRL : An address constant is expected as the 2nd operand of the SRL, "
+       "which specifies the number of shift-right logical conversion. ",
+       "エラー： 2 行目： 論理右シフト SRL するビット数を示すアドレスの記述が必要。"},
+      // A register pair where the instruction has none.
+      {L"ST", L"GR2", "Error : line 2: ST instruction does not take a format of ST r1, r2. \n",
+       "エラー： 2 行目： ST 命令は ST r1,r2 形式をとらない。\n"},
+      {L"LAD", L"GR2", "Error : line 2: * LAD cannot be written in a format of LAD r1, r2. \n",
+       "エラー： 2 行目： LAD 命令は LAD r1,r2 形式をとらない。\n"},
+      {L"SLA", L"GR2", "Error : line 2: SLA does not take a format of SLA r1, r2. \n",
+       "エラー： 2 行目： SLA 命令は SLA r1,r2 形式をとらない。\n"},
+      {L"SRA", L"GR2",
+       "Error : line 2: SRA does not take a format of SRA r1, r2. Format1: SRA r1,adr\n"
+       "Format2: SRA r1,adr,r2\n\n",
+       "エラー： 2 行目： : SRA 命令は SRA r1,r2 形式をとらない。Format1: SRA r1,adr\n"
+       "Format2: SRA r1,adr,r2\n\n"},
+      {L"SLL", L"GR2", "Error : line 2: SLL instruction does not take a format of SLL r1, r2. \n",
+       "エラー： 2 行目： SLL 命令は SLL r1,r2 形式をとらない。\n"},
+      {L"SRL", L"GR2", "Error : line 2: SRL instruction does not take a format of SRL r1, r2. ",
+       "エラー： 2 行目：  SRL 命令は SRL r1,r2 形式をとらない。"},
+  };
+  for (const auto& c : cases) {
+    for (const int lang : {1, 0}) {
+      SCOPED_TRACE(U8(std::wstring(c.op) + L" GR1," + c.o2) + (lang ? " en" : " ja"));
+      Reset();
+      cs->SetLang(lang);
+      cs->CommaAriFlagForNextOprnd = 0;
+      Program({L"PRG\tSTART", L"", L"\tEND"});
+      Line(1).OpStr = c.op;
+      Line(1).Oprnd1ChH = L"GR1,";
+      Line(1).Oprnd2ChH = c.o2;
+      StdoutCapture cap;
+      Dispatch(c.op);
+      const std::string out = cap.Stop();
+      const std::string own = lang ? c.en : c.ja;
+      const std::string head = lang ? "Error : " : "エラー： ";
+      ASSERT_EQ(out.substr(0, own.size()), own);
+      // Whatever follows is the next diagnostic, on the same console line
+      // when the message leaves it open.
+      const std::string rest = out.substr(own.size());
+      EXPECT_TRUE(rest.empty() || rest.compare(0, head.size(), head) == 0) << rest;
+    }
+  }
+  cs->SetLang(1);
+}
+
+// The names each address-first instruction hands to its operand-1 check
+// show when operand 1 is missing.
+TEST_F(EncodersTest, JumpFamilyNamesInBothLanguages) {
+  const struct {
+    const wchar_t* op;
+    const char* en;
+    const char* ja;
+  } cases[] = {
+      {L"JMI", "Jump on Minus JMI", "負分岐命令"},
+      {L"JNZ", "Jump on Non Zero", "非ゼロ分岐命令"},
+      {L"JZE", "Jump on Zero", "ゼロ分岐命令"},
+      {L"JUMP", "Unconditional Jump", "無条件分岐命令"},
+      {L"JPL", "Jump on PLus", "正分岐命令"},
+      {L"JOV", "Jump on OverFlow", "オーバフロー分岐命令"},
+      {L"PUSH", "PUSH", "プッシュ"},
+      {L"CALL", "CALL subroutine", "コール"},
+      {L"SVC", "SuperVisor Call", "スーパバイザコール命令"},
+  };
+  for (const auto& c : cases) {
+    for (const int lang : {1, 0}) {
+      SCOPED_TRACE(U8(c.op) + (lang ? " en" : " ja"));
+      Reset();
+      cs->SetLang(lang);
+      Program({L"PRG\tSTART", L"", L"\tEND"});
+      Line(1).OpStr = c.op;
+      Line(1).word_kazu = 2;
+      StdoutCapture cap;
+      EXPECT_EQ(Dispatch(c.op), 1);
+      const std::string out = cap.Stop();
+      const std::string first = lang ? std::string("Error : line 2 ") + c.en + ":  \n"
+                                     : std::string("エラー： 2 行目： ") + c.ja;
+      EXPECT_EQ(out.substr(0, first.size()), first);
+      EXPECT_EQ(Line(1).first_word, 0);
+      EXPECT_EQ(Line(1).word_kazu, 2);
+      EXPECT_EQ(cs->WarnKazu, 0);
+    }
   }
   cs->SetLang(1);
 }

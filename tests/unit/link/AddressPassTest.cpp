@@ -93,6 +93,22 @@ TEST_F(LinkTest, ForwardReferencesAreFinalOnlyAfterTheLinkPass) {
   EXPECT_EQ(Words(22, 5), (Image{0, 0x1020, 26, 0x8100, 0}));
 }
 
+TEST_F(LinkTest, AProgramOfStartAndEndOnlyTakesOneWord) {
+  ASSERT_EQ(Assemble("EMPTY\tSTART\n"
+                     "\tEND\n"
+                     "MAIN\tSTART\n"
+                     "\tCALL\tEMPTY\n"
+                     "\tRET\n"
+                     "\tEND\n"),
+            0);
+  EXPECT_EQ(Prg(0).MaxRlWordKazu, 1);
+  EXPECT_EQ(Prg(0).AbAdrAtLiteConst, 1);
+  EXPECT_EQ(Prg(0).AbAdrAtEnd, 0);
+  EXPECT_EQ(Prg(1).AbAdrAtStart, 1);
+  EXPECT_EQ(b->GetMaxReservedMemoryKazuNW(), 5);
+  EXPECT_EQ(Words(0, 6), (Image{0, 0, 0x8000, 0, 0x8100, 0}));
+}
+
 TEST_F(LinkTest, StartEntryAndDsZero) {
   ASSERT_EQ(Assemble("PRG\tSTART\tBEGIN\n"
                      "DATA\tDS\t0\n"

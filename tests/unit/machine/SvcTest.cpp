@@ -72,8 +72,8 @@ TEST_F(SvcTest, InReadsOneLine) {
 }
 
 TEST_F(SvcTest, InGoesOnWhereTheLastOneStopped) {
-  // After an empty line the next IN reads the next line; after a cut the
-  // next IN reads the rest of the long line.
+  // After an empty line the next IN reads the next line; so it does after
+  // a long line, whose rest is dropped with it.
   Svc(1, 200, 300, true);
   {
     StdinFeed feed("\nXY\n");
@@ -85,11 +85,11 @@ TEST_F(SvcTest, InGoesOnWhereTheLastOneStopped) {
   SetUp();
   Svc(1, 200, 300, true);
   {
-    StdinFeed feed(std::string(256, 'a') + "b" + "cde\n");
+    StdinFeed feed(std::string(256, 'a') + "b" + "cde\nXYZ\n");
     Run();
   }
   EXPECT_EQ(m->Memory[300], 3);
-  EXPECT_EQ(m->Memory[200], 'c');
+  EXPECT_EQ(m->Memory[200], 'X');
 }
 
 TEST_F(SvcTest, InWrapsAtTheTopOfMemory) {

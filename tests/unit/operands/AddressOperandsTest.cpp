@@ -290,20 +290,32 @@ TEST_F(OperandsTest, AddressOperandMessages) {
   }
 }
 
-// The comma flag is the checker's, not the line's: a statement whose
-// address operand is missing reads what the last one left.
-TEST_F(OperandsTest, CommaFlagCarriesToTheNextStatement) {
+// The comma flag speaks of the statement at hand: a statement whose address
+// operand is missing, or a lone comma, does not read the comma that the
+// statement before it left.
+TEST_F(OperandsTest, CommaFlagDoesNotCarryToTheNextStatement) {
+  const Stmt refused[] = {{2, {L"GR1,", L"", L"", L""}, 0x1010},
+                          {2, {L"GR1,", L",", L"", L""}, 0x1010},
+                          {1, {L"", L"", L"", L""}, 0x6400}};
+  const char* out[] = {"Error : line 2: The 2nd operand is expected. \n",
+                       "Error : line 2: Dupulication of comma. Or an operand is expected at the "
+                       "left side of the comma. \n",
+                       "Error : line 2: The 1st operand is expected. \n"};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    Clear();
+    RunStmt({2, {L"GR1,", L"ADR,", L"GR2", L""}, 0});
+    EXPECT_EQ(cs->GetCommaAriFlagForNextOprnd("test"), 1);
+    EXPECT_EQ(cs->GetCommaAriFlagForNextOprnd(std::string("test")), 1);
+    std::string text;
+    const Outcome r = RunStmt(refused[i], &text);
+    EXPECT_EQ(r.adr, 0);
+    EXPECT_EQ(r.reg, 0);
+    EXPECT_EQ(text, out[i]);
+    EXPECT_EQ(cs->GetCommaAriFlagForNextOprnd("test"), 0);
+    EXPECT_EQ(cs->ErrKazu, 1);
+  }
   RunStmt({2, {L"GR1,", L"ADR,", L"GR2", L""}, 0});
-  EXPECT_EQ(cs->GetCommaAriFlagForNextOprnd("test"), 1);
-  EXPECT_EQ(cs->GetCommaAriFlagForNextOprnd(std::string("test")), 1);
-  std::string out;
-  const Outcome r = RunStmt({2, {L"GR1,", L"", L"", L""}, 0}, &out);
-  EXPECT_EQ(r.adr, 0);
-  EXPECT_EQ(r.reg, 1);
-  EXPECT_EQ(out,
-            "Error : line 2: The 2nd operand is expected. \n"
-            "Error : line 2:  \"\" :   Although there is a comma at the right side of the 2nd "
-            "operand, there is no description of an index register follwing the comma. \n");
   RunStmt({2, {L"GR1,", L"ADR", L"", L""}, 0});
   EXPECT_EQ(cs->GetCommaAriFlagForNextOprnd("test"), 0);
 }
