@@ -4,9 +4,7 @@
 //   PUSH 0,GR1; PUSH 0,GR2; LAD GR1,area; LAD GR2,length; SVC 1 or 2;
 //   POP GR2; POP GR1.
 // Both operands name labels of the line's own program.
-#include <algorithm>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "analysis/TCorrectScode.h"
@@ -15,6 +13,7 @@
 #include "foundation/Console.h"
 #include "foundation/TBasicData.h"
 #include "foundation/TextFill.h"
+#include "link/LabelIndex.h"
 
 namespace qel {
 
@@ -77,57 +76,6 @@ bool IsReservedGRx(const std::wstring& t) {
 // A sign followed by a digit.
 bool IsSignedDigit(const std::wstring& t, std::size_t i) {
   return (At(t, i) == L'+' || At(t, i) == L'-') && IsDigit(At(t, i + 1));
-}
-
-// The labels of one program's lines, from each label to its first line.
-// Built once and reused while the store keeps the same lines; every answer
-// is checked against the line record, and a label not in the index is
-// looked for line by line, so a stale index never gives a wrong line.
-class ProgramLabels {
- public:
-  // The first line of [first, last) whose label is t, or -1.
-  int Find(const TBasicData& store, int first, int last, const std::wstring& t) {
-    if (t.empty()) return -1;
-    if (&store.vecSrcW != owner_ || store.vecSrcW.data() != data_ || first != first_ ||
-        last != last_)
-      Build(store, first, last);
-    const auto it = index_.find(t);
-    if (it != index_.end() && it->second >= first && it->second < last &&
-        store.vecSrcW[it->second].Label == t)
-      return it->second;
-    // Not indexed, or the index is stale: the lines themselves decide.
-    for (int k = first; k < last; ++k) {
-      if (store.vecSrcW[k].Label == t) {
-        Build(store, first, last);
-        return k;
-      }
-    }
-    return -1;
-  }
-
- private:
-  void Build(const TBasicData& store, int first, int last) {
-    owner_ = &store.vecSrcW;
-    data_ = store.vecSrcW.data();
-    first_ = first;
-    last_ = last;
-    index_.clear();
-    for (int k = first; k < last; ++k) {
-      const std::wstring& label = store.vecSrcW[k].Label;
-      if (!label.empty()) index_.emplace(label, k);
-    }
-  }
-
-  const void* owner_ = nullptr;
-  const TSrcDataW* data_ = nullptr;
-  int first_ = -1;
-  int last_ = -1;
-  std::unordered_map<std::wstring, int> index_;
-};
-
-ProgramLabels& Labels() {
-  static ProgramLabels labels;
-  return labels;
 }
 
 }  // namespace
@@ -217,14 +165,9 @@ int TCorrectScode::InOut1NW(int line) {
   };
   for (int bin : {0x7001, 0x0000, 0x7002, 0x0000, 0x1210}) put(bin);
 
+  // The labels of the line's own program only; a line in no program finds
+  // none.
   const int prg = b->GetPrgNrAtLineNW(line);
-  int first = 0;
-  int last = 0;
-  if (prg >= 0) {
-    const int nLines = static_cast<int>(b->vecSrcW.size());
-    first = std::max(0, b->vecPrgW[prg].StartLine);
-    last = std::min(nLines, b->vecPrgW[prg].EndLine);
-  }
 
   // Operand k not found: what it is said to be.
   auto report = [&](int k, const std::wstring& t) {
@@ -241,7 +184,7 @@ int TCorrectScode::InOut1NW(int line) {
   };
 
   const std::wstring o1 = rec.Oprnd1ChH;
-  const int l1 = Labels().Find(*b, first, last, o1);
+  const int l1 = link::FindLabelLine(*b, prg, o1);
   if (l1 < 0) {
     report(1, o1);
     return 1;
@@ -251,7 +194,7 @@ int TCorrectScode::InOut1NW(int line) {
   put(0x1220);
 
   const std::wstring o2 = rec.Oprnd2ChH;
-  const int l2 = Labels().Find(*b, first, last, o2);
+  const int l2 = link::FindLabelLine(*b, prg, o2);
   if (l2 < 0) {
     report(2, o2);
     return 1;
