@@ -1,6 +1,9 @@
 #include "foundation/CToolStd.h"
 
+#include <langinfo.h>
+
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
@@ -104,9 +107,49 @@ std::wstring CToolStd::strTOwstr(const std::string& s) const {
   return out;
 }
 
+namespace {
+
+// The UTF-8 form of wc, as the C library's conversion of a UTF-8 locale
+// gives it; false for a code that is no character (a surrogate, or beyond
+// U+10FFFF).
+bool AppendUtf8(std::string& out, wchar_t wc) {
+  const auto c = static_cast<std::uint32_t>(wc);
+  if (c < 0x80) {
+    out.push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    if (c >= 0xD800 && c <= 0xDFFF) return false;
+    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c <= 0x10FFFF) {
+    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::string CToolStd::wstrTOstr(const std::wstring& ws) const {
   std::string out;
   if (ws.empty()) return out;
+  // In a UTF-8 locale the conversion is done here, a character at a time
+  // without a call per character: the listings convert every word's text.
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) {
+    out.reserve(ws.size());
+    for (wchar_t wc : ws) {
+      if (wc == L'\0') break;
+      if (!AppendUtf8(out, wc)) out.push_back('?');
+    }
+    return out;
+  }
   std::mbstate_t st{};
   char buf[MB_LEN_MAX];
   for (wchar_t wc : ws) {

@@ -70,6 +70,9 @@ TEST(CToolStdConvert, RoundTripAndValidPrefix) {
   EXPECT_EQ(tStd->strTOwstr("ab\xe3\x82"), L"ab");
   // Text ends at the first NUL.
   EXPECT_EQ(tStd->wstrTOstr(std::wstring(L"ab\0cd", 5)), "ab");
+  // Every length of UTF-8 sequence; a code that is no character is "?".
+  EXPECT_EQ(tStd->wstrTOstr(L"A\u00E9\u90CE\U0001F600"), "A\xC3\xA9\xE9\x83\x8E\xF0\x9F\x98\x80");
+  EXPECT_EQ(tStd->wstrTOstr(std::wstring{L'a', static_cast<wchar_t>(0xD800), L'b'}), "a?b");
   // A character the locale cannot encode becomes "?", and the rest follows.
   std::setlocale(LC_ALL, "C");
   EXPECT_EQ(tStd->wstrTOstr(L"abé"), "ab?");
