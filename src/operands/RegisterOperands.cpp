@@ -119,10 +119,10 @@ int TCorrectScode::RegMoziAnalystNW(const wchar_t* text, int line) {
 
 int TCorrectScode::AnalystGR89NW(int line, std::wstring mode, std::wstring) {
   const std::wstring* s = Slot(line, 2);
-  if (s == nullptr || mode != L"Warning") return 0;
+  if (s == nullptr || (mode != L"Warning" && mode != L"Error")) return 0;
   const std::wstring& op2 = *s;
   if (op2.size() == 3 && op2[0] == L'G' && op2[1] == L'R' && (op2[2] == L'8' || op2[2] == L'9'))
-    Diag(Sev::Warn, line, Fill(T(kW2), L"{R}", op2));
+    Diag(mode == L"Error" ? Sev::Err : Sev::Warn, line, Fill(T(kW2), L"{R}", op2));
   return 0;
 }
 

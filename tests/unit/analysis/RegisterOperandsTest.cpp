@@ -65,6 +65,14 @@ TEST_F(AnalysisTest, SecondOperandLengthAndGR89Warning) {
             "Using GR8-GR9 as a label would decrease readability of the source codes.  It would "
             "be better for you not to use GR8 or GR9 as a label. (Recommended) \n");
   EXPECT_EQ(cs->WarnKazu, 1);
+
+  // The same text as an error; any other mode says nothing.
+  StdoutCapture cap3;
+  cs->AnalystGR89NW(1, L"Error", L"");
+  cs->AnalystGR89NW(1, L"Memo", L"");
+  EXPECT_EQ(cap3.Stop().rfind("Error : line 2: GR9 : The comet2 has eight", 0), 0u);
+  EXPECT_EQ(cs->ErrKazu, 1);
+  EXPECT_EQ(cs->WarnKazu, 1);
 }
 
 TEST_F(AnalysisTest, RegisterNameDiagnosis) {
