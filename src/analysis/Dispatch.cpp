@@ -1,5 +1,8 @@
 // Statement dispatch: every line of a program goes to the checker of its
 // opcode. NOP, RET, EXIT and END are completed here.
+#include <string_view>
+#include <unordered_map>
+
 #include "analysis/TCorrectScode.h"
 #include "foundation/CToolStd.h"
 #include "foundation/Console.h"
@@ -61,6 +64,18 @@ const Entry kDispatch[] = {
     {L"END", &TCorrectScode::end1NW, nullptr, nullptr},
 };
 
+// The table's row of mnemonic op, or nullptr: one look-up in place of a
+// walk through the table for every line.
+const Entry* FindEntry(const std::wstring& op) {
+  static const std::unordered_map<std::wstring_view, const Entry*> kIndex = [] {
+    std::unordered_map<std::wstring_view, const Entry*> index;
+    for (const Entry& e : kDispatch) index.emplace(e.op, &e);
+    return index;
+  }();
+  const auto it = kIndex.find(op);
+  return it == kIndex.end() ? nullptr : it->second;
+}
+
 // Between the head and the quoted opcode, then after it.
 const Msg kNoSuchOpLead = {L": ", L""};
 const Msg kNoSuchOp = {L" に該当する命令がない。", L" is not an instruction of casl2. "};
@@ -80,13 +95,7 @@ int TCorrectScode::OpCkNW(int prg) {
   for (int line = r.first; line < r.last; ++line) {
     const std::wstring op = b->vecSrcW[line].OpStr;
     if (op.empty()) continue;
-    const Entry* hit = nullptr;
-    for (const Entry& e : kDispatch) {
-      if (op == e.op) {
-        hit = &e;
-        break;
-      }
-    }
+    const Entry* hit = FindEntry(op);
     if (hit == nullptr) {
       con::Put("Prg. Error: ");
       DspHead(Sev::Err, line);

@@ -2,6 +2,9 @@
 // mnemonics of CASL II. The first one that is not is explained with the
 // usual causes and ends the check.
 #include <cwchar>
+#include <iterator>
+#include <string_view>
+#include <unordered_set>
 
 #include "analysis/TCorrectScode.h"
 #include "foundation/CToolStd.h"
@@ -34,9 +37,9 @@ const Msg kCommaAfterOp = {L"演算子の右は空白にする。コンマは不
                            L"A comma is of no use. "};
 
 bool IsMnemonic(const std::wstring& op) {
-  for (const wchar_t* m : kMnemonics)
-    if (op == m) return true;
-  return false;
+  static const std::unordered_set<std::wstring_view> kSet(std::begin(kMnemonics),
+                                                          std::end(kMnemonics));
+  return kSet.count(op) != 0;
 }
 
 bool HasSmallLetter(const std::wstring& s) {

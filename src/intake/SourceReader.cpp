@@ -1,9 +1,11 @@
 // Reading a source file into the store's line records, and the first edit
 // of all lines.
+#include <langinfo.h>
 #include <sys/stat.h>
 
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <cwchar>
 
 #include "foundation/CToolStd.h"
@@ -43,7 +45,15 @@ bool DecodeLine(const std::string& raw, std::mbstate_t& st, std::wstring& out) {
   out.clear();
   const char* p = raw.data();
   std::size_t left = raw.size();
+  // In a UTF-8 locale an ASCII byte is its own character: no call for it.
+  const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   while (left > 0) {
+    if (utf8 && static_cast<unsigned char>(*p) < 0x80) {
+      out.push_back(static_cast<wchar_t>(*p));
+      ++p;
+      --left;
+      continue;
+    }
     wchar_t wc = 0;
     const std::size_t r = std::mbrtowc(&wc, p, left, &st);
     if (r == static_cast<std::size_t>(-1) || r == static_cast<std::size_t>(-2)) return false;
