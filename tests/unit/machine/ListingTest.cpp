@@ -6,6 +6,7 @@
 #include "MachineFixture.h"
 #include "machine/TListingIndex.h"
 
+using machinetest::Line;
 using machinetest::MachineTest;
 using qel::bd;
 using qel::m;
@@ -15,17 +16,6 @@ using qel::TSrcDataW;
 using testsupport::StdoutCapture;
 
 namespace {
-
-TSrcDataW Line(const wchar_t* label, const wchar_t* op, const wchar_t* operands, int abAdr,
-               int words) {
-  TSrcDataW s;
-  s.Label = label;
-  s.OpStr = op;
-  s.OprndComStr = operands;
-  s.abAdr = abAdr;
-  s.word_kazu = words;
-  return s;
-}
 
 std::string ReadFile(const char* name) {
   std::ifstream in(name, std::ios::binary);

@@ -13,6 +13,19 @@
 
 namespace machinetest {
 
+// One line record for a listing: its label, opcode, operand text, address
+// and word count.
+inline qel::TSrcDataW Line(const wchar_t* label, const wchar_t* op, const wchar_t* operands,
+                           int abAdr, int words) {
+  qel::TSrcDataW s;
+  s.Label = label;
+  s.OpStr = op;
+  s.OprndComStr = operands;
+  s.abAdr = abAdr;
+  s.word_kazu = words;
+  return s;
+}
+
 class MachineTest : public ::testing::Test {
  protected:
   void SetUp() override {
