@@ -12,9 +12,6 @@
 
 namespace qel {
 
-using constants::IsCap;
-using constants::IsDigit;
-
 namespace {
 
 // {Q} is the quoted operand, {n} a count.
@@ -158,7 +155,7 @@ int TCorrectScode::CkAdrConst20NW(int line, int j) {
   }
 
   // A label of the program or another program's name.
-  if (IsCap(c0)) {
+  if (IsCapital(c0)) {
     if (CkDaiNrMoziNAW(x) > 0) {
       con::Put(q + L": ");
       Diag(Sev::Err, line, kNameBadChar);

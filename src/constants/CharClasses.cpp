@@ -44,25 +44,25 @@ std::wstring Nr(long long n) { return std::to_wstring(n); }
 
 int TCorrectScode::CkDaiNrMoziNAW(const std::wstring& text) {
   for (std::size_t i = 0; i < text.size(); ++i)
-    if (!constants::IsCapOrDigit(text[i])) return static_cast<int>(i);
+    if (!IsCapOrDigit(text[i])) return static_cast<int>(i);
   return 0;
 }
 
 int TCorrectScode::CkKoMoziNAW(const std::wstring& text) {
   for (std::size_t i = 0; i < text.size(); ++i)
-    if (constants::IsSmall(text[i])) return static_cast<int>(i);
+    if (IsSmall(text[i])) return static_cast<int>(i);
   return 0;
 }
 
 int TCorrectScode::CkHexMoziNAW(const std::wstring& text) {
   for (std::size_t i = 1; i < text.size(); ++i)
-    if (!constants::IsHexDigit(text[i])) return static_cast<int>(i);
+    if (!IsHexDigit(text[i])) return static_cast<int>(i);
   return 0;
 }
 
 int TCorrectScode::CkDaiNrMozi(const std::wstring& text) {
   for (wchar_t c : text)
-    if (!constants::IsCapOrDigit(c)) return 1;
+    if (!IsCapOrDigit(c)) return 1;
   return 0;
 }
 
@@ -72,7 +72,7 @@ int TCorrectScode::CkDecConstG(const std::wstring& text, int line, int k) {
   std::wstring t = text;
   if (!t.empty() && (t[0] == L'+' || t[0] == L'-')) t.erase(0, 1);
   for (wchar_t c : t) {
-    if (constants::IsDigit(c)) continue;
+    if (IsDigit(c)) continue;
     DspHead(Sev::Err, line);
     con::Put(FillSlots(T(kDecNonDigit), {{L"{K}", Nr(k + 1LL)}, {L"{Q}", QoteStr(t)}}));
     DiagEnd(Sev::Err);
@@ -96,7 +96,7 @@ int TCorrectScode::CkHexConstG(const std::wstring& text, int line, int k) {
   const std::wstring K = Nr(k + 1LL);
   const std::wstring n = Nr(static_cast<long long>(t.size()));
   for (wchar_t c : t) {
-    if (constants::IsHexDigit(c)) continue;
+    if (IsHexDigit(c)) continue;
     DspHead(Sev::Err, line);
     con::Put(FillSlots(T(kHexBadDigit), {{L"{K}", K}, {L"{Q}", QoteStr(t)}}));
     DiagEnd(Sev::Err);
@@ -128,7 +128,7 @@ int TCorrectScode::HexStrToIntG(const std::wstring& text, int, int) {
   for (std::size_t i = 1; i < text.size() && i <= 4; ++i) {
     const wchar_t c = text[i];
     int d = 0;
-    if (constants::IsDigit(c))
+    if (IsDigit(c))
       d = static_cast<int>(c - L'0');
     else if (c >= L'A' && c <= L'F')
       d = static_cast<int>(c - L'A') + 10;

@@ -1,24 +1,17 @@
-// Small helpers shared by the constant and literal checks: character
-// classes by code point, message slots, and the look-up of a name that an
-// operand refers to.
+// Small helpers shared by the constant and literal checks: the 64-bit
+// reading of a decimal, the low bits of a value, and the look-up of a name
+// that an operand refers to.
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <string>
-#include <utility>
 
 #include "foundation/CTool.h"
+#include "foundation/CharClass.h"
 #include "foundation/TextFill.h"
 
 namespace qel {
 namespace constants {
-
-inline bool IsCap(wchar_t c) { return c >= L'A' && c <= L'Z'; }
-inline bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
-inline bool IsSmall(wchar_t c) { return c >= L'a' && c <= L'z'; }
-inline bool IsHexDigit(wchar_t c) { return IsDigit(c) || (c >= L'A' && c <= L'F'); }
-inline bool IsCapOrDigit(wchar_t c) { return IsCap(c) || IsDigit(c); }
 
 // A decimal text (an optional sign, then digits) read as a 64-bit value; a
 // value beyond the 64-bit range takes the nearest limit. Reading stops at

@@ -12,8 +12,6 @@
 
 namespace qel {
 
-using constants::IsDigit;
-
 namespace {
 
 // After the head "Error : line N: " / "エラー： N 行目： ". {K} is the

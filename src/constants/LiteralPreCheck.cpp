@@ -12,9 +12,6 @@
 
 namespace qel {
 
-using constants::IsDigit;
-using constants::IsHexDigit;
-
 namespace {
 
 // {T} is the quoted working text.

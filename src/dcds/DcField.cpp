@@ -14,7 +14,6 @@
 
 namespace qel {
 
-using dcds::At;
 using dcds::CloseOfCharConst;
 
 namespace {
@@ -77,7 +76,7 @@ std::wstring DropBlanksAtCommas(const std::wstring& s) {
       afterComma = false;
       continue;
     }
-    if (CTool::IsBlank(c) && (afterComma || At(s, i + 1) == L',')) continue;
+    if (CTool::IsBlank(c) && (afterComma || CharAt(s, i + 1) == L',')) continue;
     afterComma = c == L',';
     out += c;
   }
@@ -104,7 +103,7 @@ int TCorrectScode::CompSpaceOneAtDCDS(const std::wstring& source, int start, std
       i = close;
     } else if (IsBlank(c)) {
       out += L' ';
-      while (IsBlank(At(source, i + 1))) ++i;
+      while (IsBlank(CharAt(source, i + 1))) ++i;
     } else {
       out += c;
     }
@@ -160,7 +159,7 @@ int TCorrectScode::OprndAtDCtoChH_NW(int line) {
     }
     out += c;
     if (IsBlank(c))
-      while (IsBlank(At(field, i + 1))) ++i;
+      while (IsBlank(CharAt(field, i + 1))) ++i;
   }
   field = DropBlanksAtCommas(out);
   return 0;
@@ -208,7 +207,7 @@ int TCorrectScode::dc40NW(int line, int start) {
       i = end;
       continue;
     }
-    const wchar_t next = At(s, i + 1);
+    const wchar_t next = CharAt(s, i + 1);
     if (c == L',') {
       if (next == L',') {
         Diag(Sev::Err, line, kDupComma);

@@ -4,6 +4,7 @@
 #include "analysis/TCorrectScode.h"
 #include "dcds/DcdsText.h"
 #include "foundation/CToolStd.h"
+#include "foundation/CharClass.h"
 #include "foundation/Console.h"
 #include "foundation/TBasicData.h"
 #include "foundation/TextFill.h"
@@ -27,9 +28,6 @@ const Msg kStringHint = {
 // {s} is the operand text, {nth} the ordinal of its position.
 const wchar_t* const kEmptyOperandE = L"\"{s}\": The {nth} operand at DC is empty in description.";
 const wchar_t* const kUnknownElseE = L"\"{s}\": Unknown error of else. ";
-
-bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
-bool IsCapital(wchar_t c) { return c >= L'A' && c <= L'Z'; }
 
 // "Error : line <n>: " in English whatever the language.
 void PutEnglishErrHead(const CTool& t, int line) {

@@ -8,6 +8,7 @@
 #include "analysis/TCorrectScode.h"
 #include "dcds/DcdsText.h"
 #include "foundation/CToolStd.h"
+#include "foundation/CharClass.h"
 #include "foundation/Console.h"
 #include "foundation/TBasicData.h"
 
@@ -37,8 +38,6 @@ const wchar_t* const k65535E =
 const wchar_t* const k65035E =
     L"More than 65035 words cannot be reserved, "
     L"because 500 words has been prereserved for Stack Area in comet2. ";
-
-bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
 // The first character of a count text that is neither a digit nor a
 // leading "+" followed by a digit; L'\0' when there is none.

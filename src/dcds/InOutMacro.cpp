@@ -10,6 +10,7 @@
 #include "analysis/TCorrectScode.h"
 #include "dcds/DcdsText.h"
 #include "foundation/CToolStd.h"
+#include "foundation/CharClass.h"
 #include "foundation/Console.h"
 #include "foundation/TBasicData.h"
 #include "foundation/TextFill.h"
@@ -61,21 +62,17 @@ const Msg kTwoOperands1 = {L": {op} はオペランドを二つ必要とする�
                            L"{op} takes two operands. "};
 const Msg kTwoOperands2 = {L"{op} はオペランドを二つ必要とする。　", L"{op} takes two operands. "};
 
-using dcds::At;
-
-bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
-bool IsCapital(wchar_t c) { return c >= L'A' && c <= L'Z'; }
-
 // GR0 to GR7 followed by the end of t, a blank or a comma.
 bool IsReservedGRx(const std::wstring& t) {
-  if (At(t, 0) != L'G' || At(t, 1) != L'R' || At(t, 2) < L'0' || At(t, 2) > L'7') return false;
-  const wchar_t after = At(t, 3);
+  if (CharAt(t, 0) != L'G' || CharAt(t, 1) != L'R' || CharAt(t, 2) < L'0' || CharAt(t, 2) > L'7')
+    return false;
+  const wchar_t after = CharAt(t, 3);
   return after == L'\0' || CTool::IsBlank(after) || after == L',';
 }
 
 // A sign followed by a digit.
 bool IsSignedDigit(const std::wstring& t, std::size_t i) {
-  return (At(t, i) == L'+' || At(t, i) == L'-') && IsDigit(At(t, i + 1));
+  return (CharAt(t, i) == L'+' || CharAt(t, i) == L'-') && IsDigit(CharAt(t, i + 1));
 }
 
 }  // namespace
@@ -111,7 +108,7 @@ int TCorrectScode::address3_ckNW(int line, int k) {
   const TSrcDataW& rec = b->vecSrcW[line];
   const std::wstring t = k == 1 ? rec.Oprnd1ChH : rec.Oprnd2ChH;
   const std::wstring& op = rec.OpStr;
-  const wchar_t c = At(t, 0);
+  const wchar_t c = CharAt(t, 0);
 
   if (IsCapital(c)) {
     if (CkDaiNrMozi(t) == 1) {
@@ -138,7 +135,7 @@ int TCorrectScode::address3_ckNW(int line, int k) {
     return 1;
   }
   if (c == L'=') {
-    const wchar_t d = At(t, 1);
+    const wchar_t d = CharAt(t, 1);
     if (d == L'#' || IsDigit(d) || IsSignedDigit(t, 1) || d == L'\'') {
       Diag(Sev::Err, line, kNotLabel);
       return 1;
@@ -171,7 +168,7 @@ int TCorrectScode::InOut1NW(int line) {
 
   // Operand k not found: what it is said to be.
   auto report = [&](int k, const std::wstring& t) {
-    const wchar_t c = At(t, 0);
+    const wchar_t c = CharAt(t, 0);
     if (IsReservedGRx(t)) return;  // the operand check has said so
     if (IsCapital(c)) {
       const Msg& m = k == 1 ? kUndefined1 : kUndefined2;

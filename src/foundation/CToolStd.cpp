@@ -1,7 +1,5 @@
 #include "foundation/CToolStd.h"
 
-#include <langinfo.h>
-
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -142,7 +140,7 @@ std::string CToolStd::wstrTOstr(const std::wstring& ws) const {
   if (ws.empty()) return out;
   // In a UTF-8 locale the conversion is done here, a character at a time
   // without a call per character: the listings convert every word's text.
-  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) {
+  if (IsUtf8Locale()) {
     out.reserve(ws.size());
     for (wchar_t wc : ws) {
       if (wc == L'\0') break;

@@ -1,6 +1,7 @@
 #include "foundation/Console.h"
 
 #include <fcntl.h>
+#include <langinfo.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,33 +37,37 @@ void Endl() {
 
 void Flush() { std::fflush(stdout); }
 
-bool ReadLine(std::FILE* f, std::string& line, std::size_t max) {
-  line.clear();
-  int c;
-  bool any = false;
-  while ((c = std::fgetc(f)) != EOF) {
-    any = true;
-    if (c == '\n') return true;
-    if (line.size() < max) line.push_back(static_cast<char>(c));
-  }
-  return any;
-}
+namespace {
 
-bool ReadLineUpTo(std::FILE* f, std::string& line, std::size_t max, bool& longer) {
+// One line of f without its line end, at most max bytes of it. With longer,
+// reading stops after max bytes and says whether the line went on; without
+// it, the rest of a longer line is read and dropped.
+bool ReadLineCore(std::FILE* f, std::string& line, std::size_t max, bool* longer) {
   line.clear();
-  longer = false;
+  if (longer) *longer = false;
   int c;
   bool any = false;
   while ((c = getc_unlocked(f)) != EOF) {
     any = true;
     if (c == '\n') return true;
-    if (line.size() >= max) {
-      longer = true;
+    if (line.size() < max) {
+      line.push_back(static_cast<char>(c));
+    } else if (longer) {
+      *longer = true;
       return true;
     }
-    line.push_back(static_cast<char>(c));
   }
   return any;
+}
+
+}  // namespace
+
+bool ReadLine(std::FILE* f, std::string& line, std::size_t max) {
+  return ReadLineCore(f, line, max, nullptr);
+}
+
+bool ReadLineUpTo(std::FILE* f, std::string& line, std::size_t max, bool& longer) {
+  return ReadLineCore(f, line, max, &longer);
 }
 
 bool ReadLine(std::string& line) {
@@ -91,6 +96,8 @@ void SetLocaleFromEnv() {
   // lost in every conversion.
   if (IsPlainC(std::setlocale(LC_CTYPE, nullptr))) std::setlocale(LC_CTYPE, "C.UTF-8");
 }
+
+bool IsUtf8Locale() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
 
 std::FILE* OpenRegularFile(const std::string& name, const char* mode) {
   const bool write = mode != nullptr && mode[0] == 'w';

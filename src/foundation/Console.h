@@ -51,6 +51,9 @@ bool ReadLine(std::string& line);
 // "C.UTF-8") where the machine has it, so that no text is lost.
 void SetLocaleFromEnv();
 
+// True when the current locale's characters are UTF-8.
+bool IsUtf8Locale();
+
 // Opens a regular file only: "r" to read it, "w" to create or replace it.
 // A pipe, a device or a folder in its place is never opened (opening one
 // could wait without end, or read without end): null, as for a file that

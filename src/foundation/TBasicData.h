@@ -41,6 +41,11 @@ class TBasicData : public CTool {
   int GetLineAtAbAdrNW(int adr) const;
   // True when line is an index into vecSrcW.
   bool IsLineIndex(int line) const { return 0 <= line && line < static_cast<int>(vecSrcW.size()); }
+  // Operand slot k (0 the whole field, 1 to 4 the operands) of the line;
+  // nullptr for a line or slot that does not exist.
+  std::wstring* OprndSlot(int line, int k) {
+    return IsLineIndex(line) ? vecSrcW[line].OprndChH(k) : nullptr;
+  }
 
   // --- analysis/ -----------------------------------------------------------
   // tSrc := Src for every line of the file.

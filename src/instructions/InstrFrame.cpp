@@ -10,16 +10,17 @@ namespace qel {
 namespace instr {
 
 bool BeginsWithReg(const std::wstring& s, wchar_t maxDigit) {
-  return At(s, 0) == L'G' && At(s, 1) == L'R' && At(s, 2) >= L'0' && At(s, 2) <= maxDigit;
+  return CharAt(s, 0) == L'G' && CharAt(s, 1) == L'R' && CharAt(s, 2) >= L'0' &&
+         CharAt(s, 2) <= maxDigit;
 }
 
 bool IsRegName(const std::wstring& s, wchar_t maxDigit) {
-  const wchar_t c3 = At(s, 3);
+  const wchar_t c3 = CharAt(s, 3);
   return BeginsWithReg(s, maxDigit) && (c3 == L'\0' || CTool::IsBlank(c3) || c3 == L',');
 }
 
 int RegNr(const std::wstring& s) {
-  const wchar_t d = At(s, 2);
+  const wchar_t d = CharAt(s, 2);
   return d >= L'0' && d <= L'9' ? d - L'0' : 0;
 }
 

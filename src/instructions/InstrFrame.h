@@ -12,6 +12,7 @@
 #include <string>
 
 #include "analysis/TCorrectScode.h"
+#include "foundation/CharClass.h"
 #include "foundation/Records.h"
 
 namespace qel {
@@ -29,9 +30,6 @@ struct Say {
   // The English head ends with a blank instead of ": ".
   bool bareHeadEn;
 };
-
-// Character i of s; NUL past its end.
-inline wchar_t At(const std::wstring& s, std::size_t i) { return i < s.size() ? s[i] : L'\0'; }
 
 // s begins with "G", "R" and a digit from '0' to maxDigit.
 bool BeginsWithReg(const std::wstring& s, wchar_t maxDigit);

@@ -9,7 +9,6 @@ namespace qel {
 
 namespace {
 
-using instr::At;
 using instr::Say;
 
 // What makes operand 2 the second register of a pair.
@@ -141,8 +140,8 @@ int TCorrectScode::r2NW(int line) {
   if (!b->IsLineIndex(line)) return 1;
   TSrcDataW& rec = b->vecSrcW[line];
   std::wstring& op2 = rec.Oprnd2ChH;
-  const wchar_t c3 = At(op2, 3);
-  const wchar_t c4 = At(op2, 4);
+  const wchar_t c3 = CharAt(op2, 3);
+  const wchar_t c4 = CharAt(op2, 4);
   const bool commaOnly = c3 == L',' && c4 == L'\0';
 
   if (commaOnly && rec.Oprnd3ChH.empty()) {

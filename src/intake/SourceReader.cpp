@@ -1,6 +1,5 @@
 // Reading a source file into the store's line records, and the first edit
 // of all lines.
-#include <langinfo.h>
 #include <sys/stat.h>
 
 #include <cstddef>
@@ -46,7 +45,7 @@ bool DecodeLine(const std::string& raw, std::mbstate_t& st, std::wstring& out) {
   const char* p = raw.data();
   std::size_t left = raw.size();
   // In a UTF-8 locale an ASCII byte is its own character: no call for it.
-  const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  const bool utf8 = IsUtf8Locale();
   while (left > 0) {
     if (utf8 && static_cast<unsigned char>(*p) < 0x80) {
       out.push_back(static_cast<wchar_t>(*p));

@@ -10,6 +10,7 @@
 
 #include "analysis/TCorrectScode.h"
 #include "foundation/CToolStd.h"
+#include "foundation/CharClass.h"
 #include "foundation/Console.h"
 #include "foundation/LineRange.h"
 #include "foundation/TBasicData.h"
@@ -45,8 +46,6 @@ const wchar_t kDsCount[] = L"Prg. Error: Fail to strtoL(); buf={t}";
 // for an int cannot exhaust the memory or overflow a counter.
 constexpr long long kMaxDsWords = 65536;
 
-bool IsDigitW(wchar_t c) { return c >= L'0' && c <= L'9'; }
-bool IsCapW(wchar_t c) { return c >= L'A' && c <= L'Z'; }
 int HexValue(wchar_t c) {
   if (c >= L'0' && c <= L'9') return c - L'0';
   if (c >= L'A' && c <= L'F') return c - L'A' + 10;
@@ -107,10 +106,10 @@ int TCorrectScode::SetMryInAtDC_NW(int p) {
         total += 1;
       } else if (c == L'\'') {
         total += CkCharConstAtDCandMryInNW(i, k);
-      } else if (IsDigitW(c) || c == L'+' || c == L'-') {
+      } else if (IsDigit(c) || c == L'+' || c == L'-') {
         CkDecAtDCandMryInNW(i, k);
         total += 1;
-      } else if (IsCapW(c)) {
+      } else if (IsCapital(c)) {
         CkAdrConstAtDCandMryInNW(i, k);
         total += 1;
       } else {

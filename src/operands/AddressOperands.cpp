@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analysis/TCorrectScode.h"
+#include "foundation/CharClass.h"
 #include "foundation/Console.h"
 #include "foundation/TBasicData.h"
 #include "foundation/TextFill.h"
@@ -61,19 +62,11 @@ const Msg kIndexSmall = {L"{X}: 小文字がある。 小文字は CASL2 では�
                          L"{X}: There is a small letter in it. "
                          L"A small letter is not allowed to be used in casl2. "};
 
-// Operand slot k of the line; nullptr for a line or slot that does not exist.
-std::wstring* Slot(int line, int k) {
-  if (!b->IsLineIndex(line)) return nullptr;
-  return b->vecSrcW[line].OprndChH(k);
-}
-
 // The text of slot k, empty for a slot that does not exist.
 std::wstring Text(int line, int k) {
-  const std::wstring* s = Slot(line, k);
+  const std::wstring* s = b->OprndSlot(line, k);
   return s == nullptr ? std::wstring() : *s;
 }
-
-bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
 const Msg& MissingMsg(int k) {
   switch (k) {
@@ -95,7 +88,7 @@ int TCorrectScode::CkAdrOperandNW(int line, int k) {
   // its comma test (missing, a lone comma) leaves it 0, so the index-register
   // check that follows never reads a comma seen on an earlier line.
   CommaAriFlagForNextOprnd = 0;
-  std::wstring* A = Slot(line, k);
+  std::wstring* A = b->OprndSlot(line, k);
   if (A == nullptr || A->empty()) {
     Diag(Sev::Err, line, Fill(T(MissingMsg(k)), L"{k}", std::to_wstring(k)));
     return 0;
@@ -122,12 +115,12 @@ int TCorrectScode::CkAdrOperandNW(int line, int k) {
 }
 
 void TCorrectScode::CkCommaExsistForNextOprndNW(int line, int k) {
-  const std::wstring* s = Slot(line, k);
+  const std::wstring* s = b->OprndSlot(line, k);
   CommaAriFlagForNextOprnd = (s != nullptr && !s->empty() && s->back() == L',') ? 1 : 0;
 }
 
 bool TCorrectScode::CkNextOprndExistNW(int line, int k) {
-  const std::wstring* s = Slot(line, k);
+  const std::wstring* s = b->OprndSlot(line, k);
   return s != nullptr && !s->empty();
 }
 
@@ -141,8 +134,8 @@ int TCorrectScode::GetCommaAriFlagForNextOprnd(const char*) const {
 
 int TCorrectScode::RegXNW(int line, int k) {
   if (!b->IsLineIndex(line)) return 1;
-  std::wstring* Xp = Slot(line, k);
-  std::wstring* Np = Slot(line, k + 1);
+  std::wstring* Xp = b->OprndSlot(line, k);
+  std::wstring* Np = b->OprndSlot(line, k + 1);
   const std::wstring X = Xp == nullptr ? std::wstring() : *Xp;
   const bool comma = GetCommaAriFlagForNextOprnd("RegXNW") != 0;
 

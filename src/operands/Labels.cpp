@@ -7,6 +7,7 @@
 
 #include "analysis/TCorrectScode.h"
 #include "foundation/CToolStd.h"
+#include "foundation/CharClass.h"
 #include "foundation/Console.h"
 #include "foundation/TBasicData.h"
 #include "foundation/TextFill.h"
@@ -37,8 +38,6 @@ const Msg kDouble = {L"エラー： {i} 行目 と {j} 行目： 同じラベル
                      L"Duplication of the same label of {label}. line={i} and line={j} "
                      L"All of the labels must be unique in a program. "};
 const Msg kUnreferenced = {L"ラベル {q} は一度も参照されない。 ", L"{q}Unreferenced label  "};
-
-bool IsCapital(wchar_t c) { return c >= L'A' && c <= L'Z'; }
 
 std::wstring Nr(int n) { return std::to_wstring(n); }
 

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "analysis/TCorrectScode.h"
+#include "foundation/CharClass.h"
 #include "foundation/Console.h"
 #include "foundation/TBasicData.h"
 #include "foundation/TextFill.h"
@@ -39,8 +40,6 @@ const Msg kNeverCalled = {
     L"プログラム {name} は他のプログラムから呼び出しがなく一度も実行されない。 ",
     L"A program of the \"{name}\" is never executed. "
     L"Becasue it is not called by any other program. "};
-
-bool IsCapital(wchar_t c) { return c >= L'A' && c <= L'Z'; }
 
 std::wstring Nr(int n) { return std::to_wstring(n); }
 

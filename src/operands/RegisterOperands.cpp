@@ -38,12 +38,6 @@ const Msg kW2 = {
     L"of the source codes.  It would be better for you "
     L"not to use GR8 or GR9 as a label. (Recommended) "};
 
-// Operand slot k of the line, or null.
-const std::wstring* Slot(int line, int k) {
-  if (!b->IsLineIndex(line)) return nullptr;
-  return b->vecSrcW[line].OprndChH(k);
-}
-
 // The register test: one trailing comma set aside, the rest must be GR0 to
 // GR7. Works on a copy; the operand keeps its comma.
 bool RegisterTest(const std::wstring* text, std::wstring& reg, bool& comma) {
@@ -67,7 +61,7 @@ int TCorrectScode::IsOprnd1GRxNW(int line, int k) {
   if (GRxLabelCkFlag == 0) return 1;
   std::wstring reg;
   bool comma = false;
-  if (!RegisterTest(Slot(line, k), reg, comma)) return 0;
+  if (!RegisterTest(b->OprndSlot(line, k), reg, comma)) return 0;
   if (!comma) Diag(Sev::Err, line, Fill(T(kC1), L"{R}", reg));
   return 1;
 }
@@ -76,7 +70,7 @@ int TCorrectScode::IsOprnd1GRxType(int line, int k, std::wstring op) {
   if (GRxLabelCkFlag == 0) return 1;
   std::wstring reg;
   bool comma = false;
-  if (!RegisterTest(Slot(line, k), reg, comma)) return 0;
+  if (!RegisterTest(b->OprndSlot(line, k), reg, comma)) return 0;
   if (op == L"POP" && comma)
     Diag(Sev::Warn, line, Fill(T(kW1), L"{R}", reg));
   else if (IsAddressFirstOp(op))
@@ -85,7 +79,7 @@ int TCorrectScode::IsOprnd1GRxType(int line, int k, std::wstring op) {
 }
 
 bool TCorrectScode::IsGRxLen3NW(int line, int k) {
-  const std::wstring* s = Slot(line, k);
+  const std::wstring* s = b->OprndSlot(line, k);
   return s != nullptr && s->size() == 3;
 }
 
@@ -118,7 +112,7 @@ int TCorrectScode::RegMoziAnalystNW(const wchar_t* text, int line) {
 }
 
 int TCorrectScode::AnalystGR89NW(int line, std::wstring mode, std::wstring) {
-  const std::wstring* s = Slot(line, 2);
+  const std::wstring* s = b->OprndSlot(line, 2);
   if (s == nullptr || (mode != L"Warning" && mode != L"Error")) return 0;
   const std::wstring& op2 = *s;
   if (op2.size() == 3 && op2[0] == L'G' && op2[1] == L'R' && (op2[2] == L'8' || op2[2] == L'9'))

@@ -7,6 +7,7 @@
 #include "foundation/Console.h"
 #include "foundation/TBasicData.h"
 #include "foundation/TextFill.h"
+#include "link/LabelIndex.h"
 
 namespace qel {
 
@@ -68,23 +69,21 @@ int TCorrectScode::CkStartAdrOperandNW(int prg, int line, int) {
   }
 
   // A label of this program, the START line's own label included.
-  const int last = self.EndLine < static_cast<int>(b->vecSrcW.size())
-                       ? self.EndLine
-                       : static_cast<int>(b->vecSrcW.size());
-  for (int i = self.StartLine < 0 ? 0 : self.StartLine; i < last; ++i) {
-    TSrcDataW& target = b->vecSrcW[i];
-    if (target.Label != X) continue;
+  const int at = link::FindLabelLine(*b, prg, X);
+  if (at >= 0) {
+    TSrcDataW& target = b->vecSrcW[at];
     target.LabelInUse = true;
     // The program's own name means the first word after the START line's
     // two words, not the START line itself, which would jump to itself.
-    SetEntry(start, i == self.StartLine ? self.AbAdrAtStart + 2 : target.abAdr);
+    SetEntry(start, at == self.StartLine ? self.AbAdrAtStart + 2 : target.abAdr);
     return 0;
   }
 
   // Another program's name (a program names itself only through its START
   // line's label, found above).
-  for (TPrgDataW& other : b->vecPrgW) {
-    if (other.PrgName != X || !b->IsLineIndex(other.StartLine)) continue;
+  const int called = link::FindPrgNr(*b, X);
+  if (called >= 0 && b->IsLineIndex(b->vecPrgW[called].StartLine)) {
+    TPrgDataW& other = b->vecPrgW[called];
     TSrcDataW& otherStart = b->vecSrcW[other.StartLine];
     otherStart.LabelInUse = true;
     other.PrgNameInUse = true;
