@@ -83,6 +83,14 @@ const Msg kUndefined = {
     L"{Q} Undefined address constant.  Neither label nor program name it is. None of them is "
     L"identical with {Q}. "};
 
+// A register name where the address belongs: «LD GR1,GR2,GR3» is neither
+// the register-pair form nor an address.
+const Msg kRegisterAsAdr = {
+    L"{Q}: レジスタ名はアドレスにならない。"
+    L"レジスタ間の形式（r1,r2）には指標レジスタを付けない。",
+    L"{Q}: A register name cannot be an address. "
+    L"The register-to-register form (r1,r2) takes no index register. "};
+
 bool IsRegisterName(const std::wstring& x) {
   return x.size() >= 3 && x[0] == L'G' && x[1] == L'R' && x[2] >= L'0' && x[2] <= L'7' &&
          (x.size() == 3 || CTool::IsBlank(x[3]));
@@ -108,7 +116,10 @@ int TCorrectScode::CkAdrConst20NW(int line, int j) {
 
   auto put = [&](Sev sev, const std::wstring& text) { Diag(sev, line, text); };
 
-  if (IsRegisterName(x)) return 0;
+  if (IsRegisterName(x)) {
+    put(Sev::Err, FillSlots(T(kRegisterAsAdr), {{L"{Q}", q}}));
+    return -6;
+  }
 
   // Decimal constant: 123, +5, -32768.
   const bool sign = (c0 == L'+' || c0 == L'-') && IsDigit(c1);

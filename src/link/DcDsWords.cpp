@@ -38,8 +38,9 @@ const Msg kDecRange = {
     L"{v} The decimal number constant is out of range. "
     L"It should be between -32768 and 32767. "
     L"So its lower 16-bits are saved in a memory. (Spec. 2.3 (4)) "};
-// The count text of a DS line that is not wholly a number; {t} is the text.
-const wchar_t kDsCount[] = L"Prg. Error: Fail to strtoL(); buf={t}";
+// The count text of a DS line that is not wholly a number; {n} is the count
+// read from its beginning.
+const wchar_t kDsCount[] = L"Prg. Error: Fail to strtoL(); buf={n}";
 
 // The most words one DS line is given: more than the memory holds, so the
 // size check of the file rejects such a count, while a count text too large
@@ -222,7 +223,7 @@ int TCorrectScode::SetMryInAtDS_NW(int p) {
     wchar_t* rest = nullptr;
     long long n = std::wcstoll(text, &rest, 10);
     if (rest != nullptr && *rest != L'\0') {
-      con::Put(Fill(kDsCount, L"{t}", s.Oprnd1ChH));
+      con::Put(Fill(kDsCount, L"{n}", std::to_wstring(n)));
       con::Endl();
     }
     if (n < 0) n = 0;

@@ -39,7 +39,20 @@ fi
 
 cd "$work"
 # TAVRELON_EMULATOR: how to start a binary this kernel cannot run (qemu-i386).
-cat "$case_dir/answers" | timeout 20 ${TAVRELON_EMULATOR:-} "$bin" > "$root/out.raw" 2>&1
+# Resource limits for the run (the case's "limits" file: ulimit options, one
+# set a line, e.g. "-f 40"); a file-size limit then fails the write with
+# EFBIG instead of killing the program with SIGXFSZ.
+run_limited() {
+  if [ -f "$case_dir/limits" ]; then
+    trap '' XFSZ
+    while IFS= read -r lim || [ -n "$lim" ]; do
+      # shellcheck disable=SC2086
+      [ -n "$lim" ] && ulimit $lim
+    done < "$case_dir/limits"
+  fi
+  exec timeout 20 ${TAVRELON_EMULATOR:-} "$bin"
+}
+cat "$case_dir/answers" | (run_limited) > "$root/out.raw" 2>&1
 rc=$?
 cd "$root"
 

@@ -131,7 +131,11 @@ TEST_F(ConstantsTest, AddressOperandConstantsAndNames) {
       {L"LD", 2, L"abc", -5, kKeep, M9("abc"), 1, 0, 0},
       {L"LD", 2, L"'A'", -5, kKeep, M9("'A'"), 1, 0, 0},
       {L"LD", 2, L"-X", -5, kKeep, M9("-X"), 1, 0, 0},
-      {L"LD", 2, L"GR0", 0, kKeep, "", 0, 0, 0},
+      {L"LD", 2, L"GR0", -6, kKeep,
+       "Error : line 2: " + Q("GR0") +
+           ": A register name cannot be an address. The register-to-register form (r1,r2) "
+           "takes no index register. \n",
+       1, 0, 0},
       {L"LD", 2, L"GR8", -8, kKeep, M13("GR8"), 1, 0, 0},
       {L"LD", 2, L"=LAB", -5, kKeep, M9("=LAB"), 1, 0, 0},
       {L"LD", 2, L"=", -5, kKeep, M9("="), 1, 0, 0},

@@ -151,7 +151,8 @@ TEST_F(LinkTest, DsCountTexts) {
       {L"09", 9, ""},
       {L"+5", 5, ""},
       {L"", 0, ""},
-      {L"1+2", 1, "Prg. Error: Fail to strtoL(); buf=1+2\n"},
+      {L"1+2", 1, "Prg. Error: Fail to strtoL(); buf=1\n"},
+      {L"-4X", 0, "Prg. Error: Fail to strtoL(); buf=-4\n"},
       {L"99999999999999999999", 65536, ""},
   };
   for (const auto& c : cases) {
