@@ -18,7 +18,6 @@ class TWord {
   int rlAdr = 0;
   int abAdr = 0;
   int LineNr = 0;
-  std::wstring Note;
 };
 
 // One character of a character constant or literal.

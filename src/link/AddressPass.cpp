@@ -3,6 +3,8 @@
 // every line that is not a DC, places the literal pool after the last line
 // and hands the first free address on to the next program.
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "analysis/TCorrectScode.h"
 #include "foundation/CToolStd.h"
@@ -25,25 +27,62 @@ const Msg kNoSuchPair = {L"{op} に該当する命令がない。word_kazu[{i}]=
 // rejects it all the same.
 constexpr int kCounterCap = 1 << 30;
 
-bool IsOneOf(const std::wstring& op, std::initializer_list<const wchar_t*> ops) {
-  for (const wchar_t* o : ops) {
-    if (op == o) return true;
-  }
-  return false;
-}
+// The opcodes the pass tells apart, by the words it makes for them.
+enum class OpKind {
+  RegAdrOrPair,  // r,adr instructions that also have a register-pair form
+  RegAdrOnly,    // r,adr instructions without a register-pair form
+  Adr,           // adr instructions
+  Pop,
+  Dc,
+  Ds,
+  InOut,
+  RPush,
+  RPop,
+  Nop,
+  Ret,
+  Start,
+  Other
+};
 
-// r,adr instructions that also have a register-pair form.
-bool IsRegAdrOrPairOp(const std::wstring& op) {
-  return IsOneOf(
-      op, {L"LD", L"ADDA", L"SUBA", L"ADDL", L"SUBL", L"AND", L"OR", L"XOR", L"CPA", L"CPL"});
-}
-// r,adr instructions without a register-pair form.
-bool IsRegAdrOnlyOp(const std::wstring& op) {
-  return IsOneOf(op, {L"ST", L"LAD", L"SLA", L"SRA", L"SLL", L"SRL"});
-}
-// adr instructions.
-bool IsAdrOp(const std::wstring& op) {
-  return IsOneOf(op, {L"JMI", L"JNZ", L"JZE", L"JUMP", L"JPL", L"JOV", L"PUSH", L"CALL", L"SVC"});
+OpKind KindOf(const std::wstring& op) {
+  static const std::unordered_map<std::wstring_view, OpKind> kKinds = {
+      {L"LD", OpKind::RegAdrOrPair},
+      {L"ADDA", OpKind::RegAdrOrPair},
+      {L"SUBA", OpKind::RegAdrOrPair},
+      {L"ADDL", OpKind::RegAdrOrPair},
+      {L"SUBL", OpKind::RegAdrOrPair},
+      {L"AND", OpKind::RegAdrOrPair},
+      {L"OR", OpKind::RegAdrOrPair},
+      {L"XOR", OpKind::RegAdrOrPair},
+      {L"CPA", OpKind::RegAdrOrPair},
+      {L"CPL", OpKind::RegAdrOrPair},
+      {L"ST", OpKind::RegAdrOnly},
+      {L"LAD", OpKind::RegAdrOnly},
+      {L"SLA", OpKind::RegAdrOnly},
+      {L"SRA", OpKind::RegAdrOnly},
+      {L"SLL", OpKind::RegAdrOnly},
+      {L"SRL", OpKind::RegAdrOnly},
+      {L"JMI", OpKind::Adr},
+      {L"JNZ", OpKind::Adr},
+      {L"JZE", OpKind::Adr},
+      {L"JUMP", OpKind::Adr},
+      {L"JPL", OpKind::Adr},
+      {L"JOV", OpKind::Adr},
+      {L"PUSH", OpKind::Adr},
+      {L"CALL", OpKind::Adr},
+      {L"SVC", OpKind::Adr},
+      {L"POP", OpKind::Pop},
+      {L"DC", OpKind::Dc},
+      {L"DS", OpKind::Ds},
+      {L"IN", OpKind::InOut},
+      {L"OUT", OpKind::InOut},
+      {L"RPUSH", OpKind::RPush},
+      {L"RPOP", OpKind::RPop},
+      {L"NOP", OpKind::Nop},
+      {L"RET", OpKind::Ret},
+      {L"START", OpKind::Start}};
+  const auto it = kKinds.find(std::wstring_view(op));
+  return it == kKinds.end() ? OpKind::Other : it->second;
 }
 
 // The line at the counters.
@@ -96,40 +135,41 @@ int TCorrectScode::AdrCkNW(int p) {
     const std::wstring& op = s.OpStr;
     if (op.empty()) continue;
     const int wk = s.word_kazu;
-    if ((IsRegAdrOrPairOp(op) || IsRegAdrOnlyOp(op)) && wk == 2) {
+    const OpKind kind = KindOf(op);
+    if ((kind == OpKind::RegAdrOrPair || kind == OpKind::RegAdrOnly) && wk == 2) {
       if (CkAdrConst20NW(i, 2) == 0) SetWord2inVecSrcNW(i, rl, ab);
-    } else if ((IsRegAdrOrPairOp(op) || op == L"POP") && wk == 1) {
+    } else if ((kind == OpKind::RegAdrOrPair || kind == OpKind::Pop) && wk == 1) {
       PlaceOne(s, rl, ab);
-    } else if (IsAdrOp(op) && wk == 2) {
+    } else if (kind == OpKind::Adr && wk == 2) {
       if (CkAdrConst20NW(i, 1) == 0) SetWord2inVecSrcNW(i, rl, ab);
-    } else if (op == L"DC") {
+    } else if (kind == OpKind::Dc) {
       // The words themselves are the operands' (see SetMryInAtDC_NW).
       PlaceAt(s, rl, ab);
       Advance(rl, ab, wk);
-    } else if (op == L"DS") {
+    } else if (kind == OpKind::Ds) {
       PlaceAt(s, rl, ab);
       s.vecWord.assign(static_cast<std::size_t>(wk > 0 ? wk : 0), TWord());
       Advance(rl, ab, wk);
-    } else if ((op == L"IN" || op == L"OUT") && wk == 12) {
+    } else if (kind == OpKind::InOut && wk == 12) {
       address3_ckNW(i, 1);
       address3_ckNW(i, 2);
       InOut1NW(i);
       PlaceAt(s, rl, ab);
       Advance(rl, ab, 12);
-    } else if (op == L"RPUSH" && wk == 14) {
+    } else if (kind == OpKind::RPush && wk == 14) {
       SetRLRPushMryNW(i, rl, ab);
-    } else if (op == L"RPOP" && wk == 7) {
+    } else if (kind == OpKind::RPop && wk == 7) {
       SetRLRPopMryNW(i, rl, ab);
-    } else if (op == L"NOP" && wk == 1) {
+    } else if (kind == OpKind::Nop && wk == 1) {
       s.first_word = 0x0000;
       PlaceOne(s, rl, ab);
-    } else if (op == L"RET" && wk == 1) {
+    } else if (kind == OpKind::Ret && wk == 1) {
       s.first_word = 0x8100;
       PlaceOne(s, rl, ab);
-    } else if (op == L"START" && wk == 1) {
+    } else if (kind == OpKind::Start && wk == 1) {
       s.first_word = 0x0000;
       PlaceOne(s, rl, ab);
-    } else if (op == L"START" && wk == 2) {
+    } else if (kind == OpKind::Start && wk == 2) {
       // The entry operand: JUMP to it as the program's first two words.
       if (CkStartAdrOperandNW(p, i, 2) == 0) SetWord2inVecSrcNW(i, rl, ab);
     } else {

@@ -94,9 +94,9 @@ int TCorrectScode::SetMryInAtDC_NW(int p) {
     int total = 0;
     const int n = static_cast<int>(s.vecOprndAtDC.size());
     for (int k = 0; k < n; ++k) {
-      const std::wstring str = s.vecOprndAtDC[k].Str;
-      const std::wstring ord = tStd->GetOrdinalNrStrW(k + 1);
+      const std::wstring& str = s.vecOprndAtDC[k].Str;
       if (str.empty() || str == L"#" || str == L"+" || str == L"-") {
+        const std::wstring ord = tStd->GetOrdinalNrStrW(k + 1);
         con::Put(Fill(Fill(Fill(kEmptyOperand, L"{n}", LineNr(i)), L"{ord}", ord), L"{s}", str));
         DiagEnd(Sev::Err);
         break;
@@ -116,7 +116,7 @@ int TCorrectScode::SetMryInAtDC_NW(int p) {
       } else {
         con::Put(Fill(Fill(kUnknownOperand1, L"{n}", LineNr(i)), L"{s}", str));
         con::Endl();
-        con::Put(Fill(kUnknownOperand2, L"{ord}", ord));
+        con::Put(Fill(kUnknownOperand2, L"{ord}", tStd->GetOrdinalNrStrW(k + 1)));
         DiagEnd(Sev::Err);
       }
       text += str;
@@ -132,7 +132,7 @@ int TCorrectScode::CkHexAtDCandMryInNW(int line, int k) {
   if (!b->IsLineIndex(line)) return 0;
   TSrcDataW& s = b->vecSrcW[line];
   if (k < 0 || k >= static_cast<int>(s.vecOprndAtDC.size())) return 0;
-  TOprndWChAtDC op = s.vecOprndAtDC[k];
+  TOprndWChAtDC& op = s.vecOprndAtDC[k];
   // The digits after "#" as a hexadecimal number, up to the first
   // character that is not a hexadecimal digit.
   long long v = 0;
@@ -145,7 +145,6 @@ int TCorrectScode::CkHexAtDCandMryInNW(int line, int k) {
   op.Bin = static_cast<int>(v);
   op.Type = L"Hex";
   s.word_kazu += 1;
-  s.vecOprndAtDC[k] = op;
   return 0;
 }
 
@@ -153,7 +152,7 @@ int TCorrectScode::CkDecAtDCandMryInNW(int line, int k) {
   if (!b->IsLineIndex(line)) return 0;
   TSrcDataW& s = b->vecSrcW[line];
   if (k < 0 || k >= static_cast<int>(s.vecOprndAtDC.size())) return 0;
-  TOprndWChAtDC op = s.vecOprndAtDC[k];
+  TOprndWChAtDC& op = s.vecOprndAtDC[k];
   // Base 10 with an optional sign; beyond the 64-bit range the nearest
   // limit; anything after the digits is ignored.
   const long long v = std::wcstoll(op.Str.c_str(), nullptr, 10);
@@ -163,7 +162,6 @@ int TCorrectScode::CkDecAtDCandMryInNW(int line, int k) {
   op.Bin = Low32(v);
   op.Type = L"Dec";
   s.word_kazu += 1;
-  s.vecOprndAtDC[k] = op;
   return 0;
 }
 
@@ -171,7 +169,7 @@ int TCorrectScode::CkCharConstAtDCandMryInNW(int line, int k) {
   if (!b->IsLineIndex(line)) return 0;
   TSrcDataW& s = b->vecSrcW[line];
   if (k < 0 || k >= static_cast<int>(s.vecOprndAtDC.size())) return 0;
-  TOprndWChAtDC op = s.vecOprndAtDC[k];
+  TOprndWChAtDC& op = s.vecOprndAtDC[k];
   int n = CountWordKazuAtCharConst_NAW(op.Str);
   // A constant without its closing apostrophe never gets here (the DC
   // check rejects it); a negative count would move the addresses back.
@@ -179,7 +177,6 @@ int TCorrectScode::CkCharConstAtDCandMryInNW(int line, int k) {
   op.StrToBin();
   op.Type = L"MoziRetuConst";
   s.word_kazu += n;
-  s.vecOprndAtDC[k] = op;
   return n;
 }
 
@@ -187,7 +184,7 @@ int TCorrectScode::CkAdrConstAtDCandMryInNW(int line, int k) {
   if (!b->IsLineIndex(line)) return -1;
   TSrcDataW& s = b->vecSrcW[line];
   if (k < 0 || k >= static_cast<int>(s.vecOprndAtDC.size())) return -1;
-  TOprndWChAtDC op = s.vecOprndAtDC[k];
+  TOprndWChAtDC& op = s.vecOprndAtDC[k];
   const int prg = b->GetPrgNrAtLineNW(line);
   // A label of the constant's own program, its START label (the program's
   // name) included.
@@ -210,7 +207,6 @@ int TCorrectScode::CkAdrConstAtDCandMryInNW(int line, int k) {
   }
   op.Type = L"Label";
   s.word_kazu += 1;
-  s.vecOprndAtDC[k] = op;
   return 0;
 }
 

@@ -1,76 +1,63 @@
 #include "machine/TListingIndex.h"
 
 #include <algorithm>
+#include <functional>
+#include <numeric>
+#include <queue>
 
 namespace qel {
 
 namespace {
 
-// Hands out every address of a range that has no line yet, each address
-// once over the whole build (next_[a] leads to the first free address at or
-// after a).
-class FreeAdrs {
- public:
-  explicit FreeAdrs(int n) : next_(static_cast<std::size_t>(n) + 1) {
-    for (int a = 0; a <= n; ++a) next_[a] = a;
-  }
-  int Find(int a) {
-    int root = a;
-    while (next_[root] != root) root = next_[root];
-    while (next_[a] != root) {
-      const int up = next_[a];
-      next_[a] = root;
-      a = up;
-    }
-    return root;
-  }
-  // Calls take(a) for every free address from lo to hi and takes it.
-  template <class F>
-  void TakeRange(long long lo, long long hi, int n, F take) {
-    if (lo < 0) lo = 0;
-    if (hi > n - 1) hi = n - 1;
-    if (lo > hi) return;
-    for (int a = Find(static_cast<int>(lo)); a <= hi; a = Find(a)) {
-      take(a);
-      next_[a] = a + 1;
-    }
-  }
-
- private:
-  std::vector<int> next_;
+// Addresses lo to hi claimed by a line; where claims overlap, the earlier
+// claim keeps the address.
+struct Claim {
+  long long lo;
+  long long hi;
+  int line;
 };
 
 }  // namespace
 
-TListingIndex::TListingIndex(const TBasicData& store) : line_(kAdrKazu, -1), labels_(kAdrKazu) {
+TListingIndex::TListingIndex(const TBasicData& store) {
   const std::vector<TSrcDataW>& lines = store.vecSrcW;
   const int nLines = static_cast<int>(lines.size());
 
   // Labels: a label counts at its address unless a labelled line before it
-  // lies at a higher address (the walk of the single look-up stops there).
+  // lies at a higher address (the walk of the single look-up stops there),
+  // so the lists come out sorted by address.
   long long highest = -1;
   bool any = false;
   for (const TSrcDataW& s : lines) {
     if (s.Label.empty()) continue;
     if ((!any || highest <= s.abAdr) && 0 <= s.abAdr && s.abAdr < kAdrKazu) {
-      std::wstring& l = labels_[static_cast<std::size_t>(s.abAdr)];
-      if (!l.empty()) l += L' ';
-      l += s.Label;
+      if (!labels_.empty() && labels_.back().adr == s.abAdr) {
+        Labels& l = labels_.back();
+        if (l.one != nullptr) l.many = *l.one;
+        l.one = nullptr;
+        l.many += L' ';
+        l.many += s.Label;
+      } else {
+        labels_.push_back({s.abAdr, &s.Label, std::wstring()});
+      }
     }
     if (!any || s.abAdr > highest) highest = s.abAdr;
     any = true;
   }
-
   if (store.vecPrgW.empty()) return;
-  FreeAdrs free(kAdrKazu);
-  // Lines by the words they cover, the first line first.
+  // The claims in the order of the single look-up: lines by the words they
+  // cover, the first line first, then the literal pools, program by program.
+  std::vector<Claim> claims;
+  claims.reserve(static_cast<std::size_t>(nLines));
+  auto claim = [&](long long lo, long long hi, int line) {
+    lo = std::max(lo, 0LL);
+    hi = std::min(hi, static_cast<long long>(kAdrKazu) - 1);
+    if (lo <= hi) claims.push_back({lo, hi, line});
+  };
   for (int i = std::max(store.vecPrgW[0].StartLine, 0); i < nLines; ++i) {
     const TSrcDataW& s = lines[i];
-    if (s.word_kazu <= 0) continue;
-    free.TakeRange(s.abAdr, static_cast<long long>(s.abAdr) + s.word_kazu - 1, kAdrKazu,
-                   [&](int a) { line_[a] = i; });
+    if (s.word_kazu > 0) claim(s.abAdr, static_cast<long long>(s.abAdr) + s.word_kazu - 1, i);
   }
-  // Then the literal pools, program by program.
   for (const TPrgDataW& p : store.vecPrgW) {
     const int from = std::max(p.StartLine, 0);
     const int to = std::min(p.EndLine, nLines);
@@ -84,18 +71,87 @@ TListingIndex::TListingIndex(const TBasicData& store) : line_(kAdrKazu, -1), lab
         lo = lit.vecBin[0].abAdr;
         hi = lo + static_cast<long long>(lit.vecBin.size()) - 1;
       }
-      free.TakeRange(std::max<long long>(lo, p.AbAdrAtLiteConst),
-                     std::min<long long>(hi, p.AbAdrAtEnd), kAdrKazu, [&](int a) { line_[a] = i; });
+      claim(std::max<long long>(lo, p.AbAdrAtLiteConst), std::min<long long>(hi, p.AbAdrAtEnd), i);
     }
+  }
+
+  // Sweep the addresses upwards: at each address the earliest claim that
+  // covers it wins.
+  const std::size_t n = claims.size();
+  std::vector<std::size_t> byLo(n);
+  std::iota(byLo.begin(), byLo.end(), std::size_t{0});
+  if (!std::is_sorted(byLo.begin(), byLo.end(),
+                      [&](std::size_t x, std::size_t y) { return claims[x].lo < claims[y].lo; })) {
+    std::stable_sort(byLo.begin(), byLo.end(),
+                     [&](std::size_t x, std::size_t y) { return claims[x].lo < claims[y].lo; });
+  }
+  std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<std::size_t>> active;
+  std::size_t next = 0;
+  long long x = 0;
+  runs_.reserve(n);
+  while (next < n || !active.empty()) {
+    if (active.empty()) x = std::max(x, claims[byLo[next]].lo);
+    while (next < n && claims[byLo[next]].lo <= x) active.push(byLo[next++]);
+    while (!active.empty() && claims[active.top()].hi < x) active.pop();
+    if (active.empty()) continue;
+    const Claim& c = claims[active.top()];
+    long long end = c.hi;
+    if (next < n) end = std::min(end, claims[byLo[next]].lo - 1);
+    if (!runs_.empty() && runs_.back().line == c.line && runs_.back().last + 1 == x) {
+      runs_.back().last = static_cast<int>(end);
+    } else {
+      runs_.push_back({static_cast<int>(x), static_cast<int>(end), c.line});
+    }
+    x = end + 1;
   }
 }
 
 int TListingIndex::LineAt(int adr) const {
-  return 0 <= adr && adr < kAdrKazu ? line_[static_cast<std::size_t>(adr)] : -1;
+  // The run of the last look-up or the next one, else a search.
+  for (std::size_t k = runHint_; k < runs_.size() && k < runHint_ + 2; ++k) {
+    if (runs_[k].first <= adr && adr <= runs_[k].last) {
+      runHint_ = k;
+      return runs_[k].line;
+    }
+  }
+  auto it = std::upper_bound(runs_.begin(), runs_.end(), adr,
+                             [](int a, const Run& r) { return a < r.first; });
+  if (it == runs_.begin()) return -1;
+  --it;
+  runHint_ = static_cast<std::size_t>(it - runs_.begin());
+  return adr <= it->last ? it->line : -1;
 }
 
 const std::wstring& TListingIndex::LabelsAt(int adr) const {
-  return 0 <= adr && adr < kAdrKazu ? labels_[static_cast<std::size_t>(adr)] : none_;
+  // The first entry at or after adr: where the last look-up ended or the
+  // one after it, else a search.
+  const std::size_t n = labels_.size();
+  auto isFirstAtOrAfter = [&](std::size_t k) {
+    return k <= n && (k == 0 || labels_[k - 1].adr < adr) && (k == n || labels_[k].adr >= adr);
+  };
+  std::size_t k = labelHint_;
+  if (!isFirstAtOrAfter(k)) {
+    if (isFirstAtOrAfter(k + 1)) {
+      ++k;
+    } else {
+      k = static_cast<std::size_t>(
+          std::lower_bound(labels_.begin(), labels_.end(), adr,
+                           [](const Labels& l, int a) { return l.adr < a; }) -
+          labels_.begin());
+    }
+  }
+  labelHint_ = k;
+  if (k == n || labels_[k].adr != adr) return none_;
+  return labels_[k].one != nullptr ? *labels_[k].one : labels_[k].many;
+}
+
+int TListingIndex::LongestLabelsUpTo(int last) const {
+  std::size_t longest = 0;
+  for (const Labels& l : labels_) {
+    if (l.adr > last) break;
+    longest = std::max(longest, l.one != nullptr ? l.one->size() : l.many.size());
+  }
+  return static_cast<int>(longest);
 }
 
 }  // namespace qel

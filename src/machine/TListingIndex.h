@@ -1,6 +1,7 @@
 // The look-ups of the listing writer for every address at once: the source
 // line of an address and the labels at an address, built in one pass over
-// the store so that a whole listing takes linear time.
+// the store so that a whole listing takes linear time. Only addresses that
+// have a line or a label take room, so a small program makes a small index.
 #pragma once
 
 #include <string>
@@ -20,12 +21,32 @@ class TListingIndex {
   // The same as TBasicData::CollectAllLabelsAtSameAbAdr for addresses 0 to
   // 65535; empty for any other address.
   const std::wstring& LabelsAt(int adr) const;
+  // The length of the longest label list at an address from 0 to last, 0
+  // when there is none.
+  int LongestLabelsUpTo(int last) const;
 
  private:
   static constexpr int kAdrKazu = 65536;
-  std::vector<int> line_;
-  std::vector<std::wstring> labels_;
+  // Addresses first to last belong to the line.
+  struct Run {
+    int first;
+    int last;
+    int line;
+  };
+  // The label list of an address that has one: the line's own label when
+  // it is alone there, else the labels joined.
+  struct Labels {
+    int adr;
+    const std::wstring* one;
+    std::wstring many;
+  };
+  // Both sorted by address, neither with two entries for one address.
+  std::vector<Run> runs_;
+  std::vector<Labels> labels_;
   std::wstring none_;
+  // Where the last look-ups ended: the listing asks address after address.
+  mutable std::size_t runHint_ = 0;
+  mutable std::size_t labelHint_ = 0;
 };
 
 }  // namespace qel

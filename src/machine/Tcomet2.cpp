@@ -7,9 +7,10 @@
 
 namespace qel {
 
+// The one machine is a global object, so its arrays are zero before the
+// constructor runs: clearing them here would only touch half a megabyte at
+// every start.
 Tcomet2::Tcomet2() : OS(0), PR(0), AdrEf(0), SP(0), Fovf(0), Fsign(0), Fzero(0), Lang(0) {
-  std::fill(Memory, Memory + kMemoryCells, 0);
-  std::fill(ExecKazuH, ExecKazuH + kMemoryCells, 0u);
   std::fill(StackArea, StackArea + kStackCells, 0);
   std::fill(Reg, Reg + 8, 0);
   SetLocaleFromEnv();
@@ -19,8 +20,12 @@ Tcomet2::~Tcomet2() = default;
 
 int Tcomet2::SetComet2() {
   OS = 0;
-  std::fill(Memory, Memory + kMemoryCells, 0);
-  std::fill(ExecKazuH, ExecKazuH + kMemoryCells, 0u);
+  if (!zeroed_) {
+    std::fill(Memory, Memory + kMemoryCells, 0);
+    std::fill(ExecKazuH, ExecKazuH + kMemoryCells, 0u);
+  }
+  // From here on the link pass and the run write them.
+  zeroed_ = false;
   std::fill(StackArea, StackArea + kStackCells, 0);
   std::fill(Reg, Reg + 8, 0);
   PR = 0;

@@ -58,10 +58,12 @@ class Tcomet2 {
 
   int SetMemoryNW(int adr, int v) {
     Memory[adr] = v;
+    zeroed_ = false;
     return 0;
   }
   int SetMemory(int adr, int v) {
     Memory[adr] = v;
+    zeroed_ = false;
     return 0;
   }
   int SetReg(int i, int v) {
@@ -118,6 +120,12 @@ class Tcomet2 {
   static int U16(std::int32_t v) {
     return static_cast<int>(static_cast<std::uint32_t>(v) & 0xFFFFu);
   }
+  // A value kept to one word: a cell from -32768 to 65535 already is one
+  // (sign- or zero-extended) and stays as it is; anything wider becomes
+  // its low 16 bits.
+  static int W16(std::int32_t v) {
+    return static_cast<std::uint32_t>(v) + 0x8000u <= 0x17FFFu ? v : U16(v);
+  }
 
   // Listing files.
   int DspAssembledMsg(const char* name);
@@ -127,6 +135,8 @@ class Tcomet2 {
   void DspExecKazuHAtAdr(std::ostream& os, int adr) const;
   static void DspDash(std::ostream& os, int n);
   char* AscTimePrint(char* buf, unsigned long size) const;
+  // The file name cut to at most max bytes on a character boundary.
+  static std::string CutFileName(const std::string& name, std::size_t max);
 
  private:
   // How a run ends.
@@ -151,6 +161,12 @@ class Tcomet2 {
   void DspMemoryLimitStop(int a);
   void DspUnregisteredStop(int w);
   void DspRetStop();
+  // The listing could not be written: the message, and 1.
+  static int DspNotOpen(const char* name);
+
+  // Memory and ExecKazuH still hold the zeros they started with: the first
+  // reset need not clear them (and so touch every page of them).
+  bool zeroed_ = true;
 };
 
 extern Tcomet2 comet2;

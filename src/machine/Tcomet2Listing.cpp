@@ -2,9 +2,13 @@
 // execution counts and source text, and the stack area.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
-#include <locale>
-#include <sstream>
+#include <cwchar>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "foundation/CToolStd.h"
 #include "foundation/Console.h"
@@ -41,41 +45,218 @@ int Tcomet2::DspExecutedMsg(const char* name) {
   return DspListingNote(Lang, name, kExecutedNote, stN);
 }
 
-// The five notations of the low 16 bits of v into buf (at least 64 bytes).
-static int FormatWord(char* buf, std::size_t size, std::int32_t v) {
-  const unsigned u = static_cast<std::uint32_t>(v) & 0xFFFFu;
-  const int s = static_cast<int>(u ^ 0x8000u) - 0x8000;
-  char ch[4] = "   ";
+namespace {
+
+// Listing text gathered in a buffer and written in large pieces; a write
+// or a close that fails is remembered. Text goes in through Room(n), which
+// hands out space for n bytes, and Done(end), which keeps what was written.
+class ListingOut {
+ public:
+  explicit ListingOut(std::FILE* file) : file_(file), buf_(kChunk) {}
+  char* Room(std::size_t n) {
+    if (len_ + n > buf_.size()) {
+      Flush();
+      if (n > buf_.size()) buf_.resize(n);
+    }
+    return buf_.data() + len_;
+  }
+  void Done(const char* end) { len_ = static_cast<std::size_t>(end - buf_.data()); }
+  void Put(const char* text, std::size_t n) {
+    char* p = Room(n);
+    std::memcpy(p, text, n);
+    Done(p + n);
+  }
+  void Put(const char* text) { Put(text, std::strlen(text)); }
+  void Put(const std::string& text) { Put(text.data(), text.size()); }
+  // Writes the rest and closes the file: true when every byte reached it.
+  bool Close() {
+    Flush();
+    if (std::fclose(file_) != 0) ok_ = false;
+    return ok_;
+  }
+
+ private:
+  static constexpr std::size_t kChunk = 1u << 16;
+  void Flush() {
+    if (ok_ && len_ != 0 && std::fwrite(buf_.data(), 1, len_, file_) != len_) ok_ = false;
+    len_ = 0;
+  }
+  std::FILE* file_;
+  std::vector<char> buf_;
+  std::size_t len_ = 0;
+  bool ok_ = true;
+};
+
+// The most bytes the fixed parts of one row take (address, label column
+// without a label, word, execution count, line end, boundary line).
+constexpr std::size_t kRowRoom = 192;
+
+// v in decimal, right-aligned in `width` columns; with `sign`, a sign
+// always leads it.
+char* PutDec(char* p, long long v, int width, bool sign = false) {
+  char digits[24];
+  int n = 0;
+  unsigned long long u = v < 0 ? 0ULL - static_cast<unsigned long long>(v) : v;
+  do {
+    digits[n++] = static_cast<char>('0' + u % 10);
+    u /= 10;
+  } while (u != 0);
+  if (v < 0 || sign) digits[n++] = v < 0 ? '-' : '+';
+  for (int k = n; k < width; ++k) *p++ = ' ';
+  while (n > 0) *p++ = digits[--n];
+  return p;
+}
+
+// The low 16 bits of v as 4 upper-case hexadecimal digits.
+char* PutHex4(char* p, std::uint32_t v) {
+  static const char kHex[] = "0123456789ABCDEF";
+  for (int shift = 12; shift >= 0; shift -= 4) *p++ = kHex[(v >> shift) & 0xFu];
+  return p;
+}
+
+char* PutChars(char* p, const char* text) {
+  while (*text != '\0') *p++ = *text++;
+  return p;
+}
+
+// The five notations of the low 16 bits of v.
+char* PutWord(char* p, std::int32_t v) {
+  static const char kNibble[16][6] = {" 0000", " 0001", " 0010", " 0011", " 0100", " 0101",
+                                      " 0110", " 0111", " 1000", " 1001", " 1010", " 1011",
+                                      " 1100", " 1101", " 1110", " 1111"};
+  const std::uint32_t u = static_cast<std::uint32_t>(v) & 0xFFFFu;
+  *p++ = ' ';
   if (32 <= u && u <= 126) {
-    ch[0] = '\'';
-    ch[1] = static_cast<char>(u);
-    ch[2] = '\'';
+    *p++ = '\'';
+    *p++ = static_cast<char>(u);
+    *p++ = '\'';
+  } else {
+    p = PutChars(p, "   ");
   }
-  char bits[24];
-  int k = 0;
-  for (int b = 15; b >= 0; --b) {
-    if (b % 4 == 3) bits[k++] = ' ';
-    bits[k++] = static_cast<char>('0' + ((u >> b) & 1u));
+  p = PutChars(p, ":#");
+  p = PutHex4(p, u);
+  *p++ = ':';
+  p = PutDec(p, u, 5);
+  *p++ = ':';
+  p = PutDec(p, static_cast<int>(u ^ 0x8000u) - 0x8000, 6, true);
+  *p++ = ':';
+  for (int shift = 12; shift >= 0; shift -= 4) {
+    std::memcpy(p, kNibble[(u >> shift) & 0xFu], 5);
+    p += 5;
   }
-  bits[k] = '\0';
-  return std::snprintf(buf, size, " %s:#%04X:%5u:%+6d:%s:", ch, u, u, s, bits);
+  *p++ = ':';
+  return p;
+}
+
+char* PutDash(char* p, int n) {
+  p = PutChars(p, "//-----");
+  for (int k = 0; k < n; ++k) *p++ = '-';
+  *p++ = '\n';
+  return p;
+}
+
+void PutDash(ListingOut& out, int n) {
+  char* p = out.Room(static_cast<std::size_t>(n > 0 ? n : 0) + 8);
+  out.Done(PutDash(p, n));
+}
+
+void PutWord(ListingOut& out, std::int32_t v) {
+  char* p = out.Room(kRowRoom);
+  out.Done(PutWord(p, v));
+}
+
+void PutDec(ListingOut& out, long long v) {
+  char* p = out.Room(32);
+  out.Done(PutDec(p, v, 0));
+}
+
+// True when every character of the text is ASCII other than NUL, so that
+// it stands in the listing as it is in every locale.
+bool IsPlainAscii(const std::wstring& text) {
+  for (wchar_t c : text) {
+    if (c <= 0 || c >= 0x80) return false;
+  }
+  return true;
+}
+
+// The text in the locale's encoding, right-aligned in a field of `width`
+// characters.
+void PutText(ListingOut& out, const std::wstring& text, int width = 0) {
+  const std::size_t pad =
+      width > static_cast<int>(text.size()) ? static_cast<std::size_t>(width) - text.size() : 0;
+  if (IsPlainAscii(text)) {
+    char* p = out.Room(pad + text.size());
+    for (std::size_t k = 0; k < pad; ++k) *p++ = ' ';
+    for (wchar_t c : text) *p++ = static_cast<char>(c);
+    out.Done(p);
+  } else {
+    const std::string bytes = tStd->wstrTOstr(text);
+    char* p = out.Room(pad + bytes.size());
+    for (std::size_t k = 0; k < pad; ++k) *p++ = ' ';
+    std::memcpy(p, bytes.data(), bytes.size());
+    out.Done(p + bytes.size());
+  }
+}
+
+// The opcode and the operand field of a line, with one blank between.
+void PutStatement(ListingOut& out, const TSrcDataW& s) {
+  if (IsPlainAscii(s.OpStr) && IsPlainAscii(s.OprndComStr)) {
+    char* p = out.Room(s.OpStr.size() + 1 + s.OprndComStr.size());
+    for (wchar_t c : s.OpStr) *p++ = static_cast<char>(c);
+    *p++ = ' ';
+    for (wchar_t c : s.OprndComStr) *p++ = static_cast<char>(c);
+    out.Done(p);
+  } else {
+    out.Put(tStd->wstrTOstr(s.OpStr + L" " + s.OprndComStr));
+  }
+}
+
+}  // namespace
+
+// The name cut to at most `max` bytes, never inside a character: in a
+// multibyte locale by its characters, otherwise by the bytes that UTF-8
+// uses to continue a character.
+std::string Tcomet2::CutFileName(const std::string& name, std::size_t max) {
+  if (name.size() <= max) return name;
+  std::size_t n = 0;
+  if (MB_CUR_MAX > 1) {
+    std::mbstate_t st{};
+    while (n < max) {
+      const std::size_t k = std::mbrlen(name.data() + n, name.size() - n, &st);
+      if (k == static_cast<std::size_t>(-1) || k == static_cast<std::size_t>(-2) || k == 0) {
+        // Not a character of the locale: taken as one byte.
+        st = std::mbstate_t{};
+        ++n;
+        continue;
+      }
+      if (n + k > max) break;
+      n += k;
+    }
+  } else {
+    n = max;
+    for (int back = 0; back < 3 && n > 0 && (static_cast<unsigned char>(name[n]) & 0xC0u) == 0x80u;
+         ++back)
+      --n;
+  }
+  return name.substr(0, n);
 }
 
 int Tcomet2::DspMryOn4Mode(std::ostream& os, int v) const {
-  char buf[64];
-  FormatWord(buf, sizeof buf, v);
-  os << buf;
+  char buf[kRowRoom];
+  os.write(buf, PutWord(buf, v) - buf);
   return 0;
 }
 
 void Tcomet2::DspExecKazuHAtAdr(std::ostream& os, int adr) const {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%7u:", ExecKazuH[adr]);
-  os << buf;
+  char buf[32];
+  char* p = PutDec(buf, ExecKazuH[adr], 7);
+  *p++ = ':';
+  os.write(buf, p - buf);
 }
 
 void Tcomet2::DspDash(std::ostream& os, int n) {
-  os << "//-----" << std::string(n > 0 ? static_cast<std::size_t>(n) : 0u, '-') << '\n';
+  const std::string dash(static_cast<std::size_t>(n > 0 ? n : 0), '-');
+  os << "//-----" << dash << '\n';
 }
 
 char* Tcomet2::AscTimePrint(char* buf, unsigned long size) const {
@@ -103,14 +284,8 @@ char* Tcomet2::AscTimePrint(char* buf, unsigned long size) const {
   return buf;
 }
 
-// Text right-aligned in a field of `width` characters.
-static void PutRight(std::string& out, const std::wstring& text, int width) {
-  const int pad = width - static_cast<int>(text.size());
-  if (pad > 0) out.append(static_cast<std::size_t>(pad), ' ');
-  out += tStd->wstrTOstr(text);
-}
-
 int Tcomet2::DspRegMemoryNW(const char* name) {
+  if (name == nullptr) name = "";
   const TBasicData& store = *bd;
   const TListingIndex index(store);
   const int reserved = store.GetMaxReservedMemoryKazuNW();
@@ -118,97 +293,112 @@ int Tcomet2::DspRegMemoryNW(const char* name) {
 
   // The width of the label column, over every address of the image up to
   // and including the last word of the last program.
-  int maxLen = 8;
-  for (int a = 0; a <= lastEnd && a <= 65535; ++a) {
-    maxLen = std::max(maxLen, static_cast<int>(index.LabelsAt(a).size()));
-  }
+  const int maxLen = std::max(8, index.LongestLabelsUpTo(lastEnd));
   const bool narrow = maxLen <= 11;
 
-  std::FILE* file = OpenRegularFile(name ? name : "", "w");
-  if (file == nullptr) {
-    con::Put(tStd->strTOwstr(name ? name : "") + L" does not open.");
-    con::Endl();
-    return 1;
-  }
-  std::ostringstream os;
-  os.imbue(std::locale::classic());
+  std::FILE* file = OpenRegularFile(name, "w");
+  if (file == nullptr) return DspNotOpen(name);
+  ListingOut out(file);
 
-  char buf[128];
-  DspDash(os, 43);
-  AscTimePrint(buf, 76);
-  os << "Src. File: " << SrcFileName.substr(0, kSrcFileNameMax) << "    " << buf << '\n';
-  os << "VM COMET2: " << name << '\n';
-  DspDash(os, 44);
-  os << "      Char  Hex    UD     SD       Binary Code\n";
-  os << "   PR:";
-  DspMryOn4Mode(os, PR);
-  os << '\n';
+  char stamp[128];
+  PutDash(out, 43);
+  AscTimePrint(stamp, 76);
+  out.Put("Src. File: ");
+  out.Put(CutFileName(SrcFileName, kSrcFileNameMax));
+  out.Put("    ");
+  out.Put(stamp);
+  out.Put("\nVM COMET2: ");
+  out.Put(name);
+  out.Put("\n");
+  PutDash(out, 44);
+  out.Put("      Char  Hex    UD     SD       Binary Code\n");
+  out.Put("   PR:");
+  PutWord(out, PR);
+  out.Put("\n");
   for (int i = 0; i < 8; ++i) {
-    os << "  GR" << i << ":";
-    DspMryOn4Mode(os, Reg[i]);
-    os << '\n';
+    out.Put("  GR");
+    PutDec(out, i);
+    out.Put(":");
+    PutWord(out, Reg[i]);
+    out.Put("\n");
   }
-  os << "Flags:    Fovf=" << Fovf << ", Fsign=" << Fsign << "("
-     << (Fsign == 0 ? "plus), " : "minus), ") << "Fzero=" << Fzero << "("
-     << (Fzero == 0 ? "non zero)." : "zero).") << '\n';
-  os << "   SP:";
-  DspMryOn4Mode(os, SP);
-  os << "\n\n";
-  DspDash(os, 55);
+  out.Put("Flags:    Fovf=");
+  PutDec(out, Fovf);
+  out.Put(", Fsign=");
+  PutDec(out, Fsign);
+  out.Put(Fsign == 0 ? "(plus), " : "(minus), ");
+  out.Put("Fzero=");
+  PutDec(out, Fzero);
+  out.Put(Fzero == 0 ? "(non zero).\n" : "(zero).\n");
+  out.Put("   SP:");
+  PutWord(out, SP);
+  out.Put("\n\n");
+  PutDash(out, 55);
 
-  std::string row;
-  row = "  Address    ";
+  out.Put("  Address    ");
   if (narrow) {
-    row += "Label ";
+    out.Put("Label ");
   } else {
-    PutRight(row, L"Label  ", maxLen - 5);
+    PutText(out, L"Label  ", maxLen - 5);
   }
-  row += " Char  Hex    UD     SD       Binary Code*\n";
-  os << row;
+  out.Put(" Char  Hex    UD     SD       Binary Code*\n");
 
   // The memory rows: the reserved area and the 20 words after it.
   const int lastRow = std::min(reserved + 19, 65535);
   int lastLine = -1;
   for (int a = 0; a <= lastRow; ++a) {
-    std::snprintf(buf, sizeof buf, "#%04X:", static_cast<unsigned>(a));
-    row = buf;
+    char* p = out.Room(kRowRoom);
+    *p++ = '#';
+    p = PutHex4(p, static_cast<std::uint32_t>(a));
+    *p++ = ':';
     const std::wstring& labels = index.LabelsAt(a);
     if (!labels.empty()) {
-      PutRight(row, labels, narrow ? 13 : maxLen + 1);
-      row += ':';
+      out.Done(p);
+      PutText(out, labels, narrow ? 13 : maxLen + 1);
+      p = out.Room(kRowRoom);
+      *p++ = ':';
     } else {
-      std::snprintf(buf, sizeof buf, "%5d:       :", a);
-      row += buf;
+      p = PutDec(p, a, 5);
+      p = PutChars(p, ":       :");
     }
-    FormatWord(buf, sizeof buf, Memory[a]);
-    row += buf;
-    std::snprintf(buf, sizeof buf, "%7u:", ExecKazuH[a]);
-    row += buf;
+    p = PutWord(p, Memory[a]);
+    p = PutDec(p, ExecKazuH[a], 7);
+    *p++ = ':';
+    out.Done(p);
     const int i = index.LineAt(a);
     if (store.IsLineIndex(i) && i != lastLine && !store.vecSrcW[i].OpStr.empty()) {
       const TSrcDataW& s = store.vecSrcW[i];
-      const std::string text = tStd->wstrTOstr(s.OpStr + L" " + s.OprndComStr);
       if (!s.vecLiteConst.empty() && s.abAdr < a) {
-        row += "Literal:(";
-        if (!s.Label.empty()) row += tStd->wstrTOstr(s.Label) + " ";
-        row += text + ")";
+        out.Put("Literal:(");
+        if (!s.Label.empty()) {
+          PutText(out, s.Label);
+          out.Put(" ");
+        }
+        PutStatement(out, s);
+        out.Put(")");
       } else {
-        row += tStd->wstrTOstr(s.Label);
-        if (s.Label.size() < 2) row.append(2 - s.Label.size(), ' ');
-        row += " " + text;
+        PutText(out, s.Label);
+        if (s.Label.size() < 2) out.Put("  ", 2 - s.Label.size());
+        out.Put(" ");
+        PutStatement(out, s);
       }
       lastLine = i;
     }
-    row += '\n';
-    os << row;
-    if (a == reserved - 1 && a == lastEnd) DspDash(os, 58);
+    p = out.Room(kRowRoom);
+    *p++ = '\n';
+    if (a == reserved - 1 && a == lastEnd) p = PutDash(p, 58);
+    out.Done(p);
   }
 
-  os << "The dashed line shows a boundary between \"Reserved Area\", which is\n"
-        "reserved by your program, and non-Reserved one in Main Memory.\n\n";
-  os << "           Stack Area in Main Memory\n";
-  std::snprintf(buf, sizeof buf, "#%04X", static_cast<unsigned>(SP));
-  os << "The Stack Pointer(SP) has pointed at " << buf << " at present. \n";
+  out.Put(
+      "The dashed line shows a boundary between \"Reserved Area\", which is\n"
+      "reserved by your program, and non-Reserved one in Main Memory.\n\n");
+  out.Put("           Stack Area in Main Memory\n");
+  char sp[32];
+  std::snprintf(sp, sizeof sp, "#%04X", static_cast<unsigned>(SP));
+  out.Put("The Stack Pointer(SP) has pointed at ");
+  out.Put(sp);
+  out.Put(" at present. \n");
 
   // The stack rows start where four slots in a row hold 0.
   int s = 65035;
@@ -219,21 +409,30 @@ int Tcomet2::DspRegMemoryNW(const char* name) {
       break;
     }
   }
+  const int stackPad = narrow ? 5 : std::max(maxLen - 5, 0);
   for (int a = s; a <= 65535; ++a) {
-    std::snprintf(buf, sizeof buf, "#%04X:%5d:", static_cast<unsigned>(a), a);
-    row = buf;
-    row.append(static_cast<std::size_t>(narrow ? 5 : std::max(maxLen - 5, 0)), ' ');
-    row += ':';
-    FormatWord(buf, sizeof buf, StackArea[65535 - a]);
-    row += buf;
-    row += '\n';
-    os << row;
+    char* p = out.Room(kRowRoom + static_cast<std::size_t>(stackPad));
+    *p++ = '#';
+    p = PutHex4(p, static_cast<std::uint32_t>(a));
+    *p++ = ':';
+    p = PutDec(p, a, 5);
+    *p++ = ':';
+    for (int k = 0; k < stackPad; ++k) *p++ = ' ';
+    *p++ = ':';
+    p = PutWord(p, StackArea[65535 - a]);
+    *p++ = '\n';
+    out.Done(p);
   }
-  DspDash(os, 55);
-  const std::string text = os.str();
-  std::fwrite(text.data(), 1, text.size(), file);
-  std::fclose(file);
+  PutDash(out, 55);
+  // A listing cut short by a full disk or a file-size limit is no listing.
+  if (!out.Close()) return DspNotOpen(name);
   return 0;
+}
+
+int Tcomet2::DspNotOpen(const char* name) {
+  con::Put(tStd->strTOwstr(name) + L" does not open.");
+  con::Endl();
+  return 1;
 }
 
 }  // namespace qel

@@ -1,10 +1,14 @@
 // The listing file: its label column, as wide as the longest label list of
-// the image, the last word of the last program included; and the file
-// itself, which must be a regular file.
+// the image, the last word of the last program included; the file itself,
+// which must be a regular file and written whole; and the source name in
+// its header.
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -100,6 +104,67 @@ TEST_F(ListingFile, OnlyARegularFileIsWritten) {
   struct stat st;
   ASSERT_EQ(stat(file_.c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+TEST_F(ListingFile, AListingCutShortIsNotWritten) {
+  // Under a file-size limit the listing of a 3000-word image cannot be
+  // written whole: the same message as a file that does not open, and 1.
+  // In a child, so that the limit stays there.
+  std::vector<TSrcDataW>& v = bd->vecSrcW;
+  v.push_back(Line(L"P", L"START", L"", 0, 1));
+  v.push_back(Line(L"", L"RET", L"", 0, 1));
+  v.push_back(Line(L"AREA", L"DS", L"3000", 1, 3000));
+  v.push_back(Line(L"", L"END", L"", 3001, 0));
+  TPrgDataW p;
+  p.EndLine = 3;
+  p.AbAdrAtLiteConst = 3001;
+  p.AbAdrAtEnd = 3000;
+  bd->vecPrgW.push_back(p);
+  bd->SetMaxReservedMemoryKazuNW(3001, "");
+  auto check = [&](rlim_t limit) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit r = {limit, limit};
+    if (setrlimit(RLIMIT_FSIZE, &r) != 0) std::exit(2);
+    StdoutCapture cap;
+    const int result = m->DspRegMemoryNW(file_.c_str());
+    const std::string out = cap.Stop();
+    std::exit(result == 1 && out == file_ + " does not open.\n" ? 0 : 1);
+  };
+  // Cut in the middle of the memory rows, and at the very last bytes.
+  EXPECT_EXIT(check(40 * 1024), ::testing::ExitedWithCode(0), "");
+  StdoutCapture cap;
+  ASSERT_EQ(m->DspRegMemoryNW(file_.c_str()), 0);
+  EXPECT_EQ(cap.Stop(), "");
+  struct stat st;
+  ASSERT_EQ(stat(file_.c_str(), &st), 0);
+  EXPECT_EXIT(check(static_cast<rlim_t>(st.st_size) - 1), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(ListingFileName, CutOnACharacterBoundary) {
+  // At most 255 bytes of the source name, never part of a character.
+  const std::string a253(253, 'a');
+  const struct {
+    std::string name;
+    std::string shown;
+  } cases[] = {
+      {a253 + "bc", a253 + "bc"},               // fits exactly
+      {a253 + "bcd", a253 + "bc"},              // one byte over
+      {a253 + u8"\u6f22", a253},                // 3 bytes from byte 254
+      {a253 + "b" + u8"\u6f22", a253 + "b"},    // from byte 255
+      {a253 + "bc" + u8"\u6f22", a253 + "bc"},  // right after the limit
+      {std::string(251, 'a') + u8"\U0001F600x", std::string(251, 'a') + u8"\U0001F600"},
+      {std::string(252, 'a') + u8"\U0001F600", std::string(252, 'a')},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(qel::Tcomet2::CutFileName(c.name, 255), c.shown) << c.name.size();
+  }
+}
+
+TEST_F(ListingFile, TheHeaderShowsTheNameCutOnACharacterBoundary) {
+  m->SrcFileName = std::string(254, 'd') + u8"\u6f22\u5b57.casl";
+  const std::string text = Write(1, 1);
+  EXPECT_NE(text.find("\nSrc. File: " + std::string(254, 'd') + "    "), std::string::npos)
+      << text.substr(0, 400);
 }
 
 }  // namespace
