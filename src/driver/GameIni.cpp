@@ -107,15 +107,6 @@ int TGame::SetInitAtGame() {
 }
 
 int TGame::WriteIniFileGM(const char* caller) {
-  std::FILE* f = qel::OpenRegularFile(IniFileName, "w");
-  if (f == nullptr) {
-    con::Put("Fail to open tavrelon.ini to write.");
-    con::Endl();
-    con::Put(caller);
-    con::Put(" IniFileGM WriteIniFileGM(); B1C11A424F64");
-    con::Endl();
-    return -1;
-  }
   std::string text;
   text += Lang != 0 ? "Lang=ENU\n" : "Lang=JPN\n";
   text += "LangFlip=\n";
@@ -126,7 +117,15 @@ int TGame::WriteIniFileGM(const char* caller) {
   text += "##------------------------\n";
   for (const Msg& line : kIniComments) text += Utf8(T(line)) + "\n";
   text += "##--------EOF-----------------\n";
-  std::fwrite(text.data(), 1, text.size(), f);
-  std::fclose(f);
+  // The old settings are replaced only by a whole new file: a write that
+  // fails (a full disk, a file-size limit) leaves them as they were.
+  if (!qel::ReplaceRegularFile(IniFileName, text)) {
+    con::Put("Fail to open tavrelon.ini to write.");
+    con::Endl();
+    con::Put(caller);
+    con::Put(" IniFileGM WriteIniFileGM(); B1C11A424F64");
+    con::Endl();
+    return -1;
+  }
   return 0;
 }

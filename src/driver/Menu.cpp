@@ -1,5 +1,7 @@
 // The console menu of the intake object: the numbered items, the file-name
 // search with its extensions and the folder prompt.
+#include <sys/stat.h>
+
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -61,6 +63,23 @@ bool IsReadableFile(const std::string& name) {
   if (f == nullptr) return false;
   std::fclose(f);
   return true;
+}
+
+// The search's word for a name it did not find; English leaves the line
+// open.
+void PutNotFound(const CTool& who) {
+  con::Put(who.T(kNotFound));
+  if (who.IsJa())
+    con::Endl();
+  else
+    con::Flush();
+}
+
+// A name that stands for something in the folder (a folder, a file this
+// user may not read, a pipe) which the file-name search would not take.
+bool IsThereButNoReadableFile(const std::string& name) {
+  struct stat st;
+  return !name.empty() && stat(name.c_str(), &st) == 0 && !IsReadableFile(name);
 }
 
 }  // namespace
@@ -129,6 +148,12 @@ int CTakePrgOut::FileInGccNW(std::string& name) {
       }
       case 11:
         name = FilenameAru;
+        // What the search of item 1 would not take is told as item 1 tells
+        // it; a name that is gone is left to the reader.
+        if (IsThereButNoReadableFile(name)) {
+          PutNotFound(*this);
+          return 1;
+        }
         OpenFileToVecNW(name);
         return 0;
       case 2:
@@ -190,11 +215,7 @@ int CTakePrgOut::GetFilenameWithNoExt(std::string& name) {
       return 0;
     }
   }
-  con::Put(T(kNotFound));
-  if (IsJa())
-    con::Endl();
-  else
-    con::Flush();
+  PutNotFound(*this);
   return 3;
 }
 

@@ -143,15 +143,17 @@ std::string CToolStd::wstrTOstr(const std::wstring& ws) const {
   if (IsUtf8Locale()) {
     out.reserve(ws.size());
     for (wchar_t wc : ws) {
-      if (wc == L'\0') break;
-      if (!AppendUtf8(out, wc)) out.push_back('?');
+      if (wc == L'\0' || !AppendUtf8(out, wc)) out.push_back('?');
     }
     return out;
   }
   std::mbstate_t st{};
   char buf[MB_LEN_MAX];
   for (wchar_t wc : ws) {
-    if (wc == L'\0') break;
+    if (wc == L'\0') {
+      out.push_back('?');
+      continue;
+    }
     const std::size_t r = std::wcrtomb(buf, wc, &st);
     if (r == static_cast<std::size_t>(-1)) {
       // A character the locale cannot encode: a stand-in, and on.

@@ -35,8 +35,9 @@ class CToolStd {
 
   // Conversions through the current locale, each from the initial
   // conversion state. strTOwstr stops at the first sequence it cannot
-  // decode; wstrTOstr writes "?" for a character the locale cannot encode
-  // and goes on. Both end at the first NUL.
+  // decode and at the first NUL. wstrTOstr converts the whole text: a NUL
+  // (a source line may hold one) and a character the locale cannot encode
+  // each become "?", so that no message is cut short.
   std::wstring strTOwstr(const std::string& s) const;
   std::string wstrTOstr(const std::wstring& ws) const;
 };

@@ -5,9 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "foundation/CToolStd.h"
 
@@ -101,11 +104,15 @@ bool IsUtf8Locale() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
 
 std::FILE* OpenRegularFile(const std::string& name, const char* mode) {
   const bool write = mode != nullptr && mode[0] == 'w';
+  const bool fresh = write && mode[1] == 'x';
   struct stat st;
   if (stat(name.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return nullptr;
   // Non-blocking, so that a pipe put in its place meanwhile cannot hold the
   // open; the file itself is then checked again.
-  const int flags = (write ? O_WRONLY | O_CREAT | O_TRUNC : O_RDONLY) | O_NONBLOCK | O_CLOEXEC;
+  const int how = !write  ? O_RDONLY
+                  : fresh ? O_WRONLY | O_CREAT | O_EXCL
+                          : O_WRONLY | O_CREAT | O_TRUNC;
+  const int flags = how | O_NONBLOCK | O_CLOEXEC;
   const int fd = open(name.c_str(), flags, 0666);
   if (fd < 0) return nullptr;
   const int fl = fcntl(fd, F_GETFL);
@@ -117,6 +124,50 @@ std::FILE* OpenRegularFile(const std::string& name, const char* mode) {
   std::FILE* f = fdopen(fd, write ? "w" : "r");
   if (f == nullptr) close(fd);
   return f;
+}
+
+namespace {
+
+// The new text's file beside `target`: a name no user file has (the
+// program's process number in it), created afresh, never an old one.
+std::FILE* CreateBeside(const std::string& target, std::string& tmp) {
+  const std::string stem = target + ".tmp." + std::to_string(static_cast<long>(getpid()));
+  for (int i = 0; i < 100; ++i) {
+    tmp = i == 0 ? stem : stem + "." + std::to_string(i);
+    struct stat st;
+    if (lstat(tmp.c_str(), &st) == 0) continue;  // taken: the next name
+    std::FILE* f = OpenRegularFile(tmp, "wx");
+    if (f != nullptr || errno != EEXIST) return f;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool ReplaceRegularFile(const std::string& name, const std::string& bytes) {
+  // Through a symbolic link the file it names is replaced, and the link stays.
+  std::string target = name;
+  struct stat st;
+  if (lstat(name.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    char* real = realpath(name.c_str(), nullptr);
+    if (real != nullptr) target = real;
+    std::free(real);
+  }
+  const bool existed = stat(target.c_str(), &st) == 0;
+  // A file this user may not write is left alone, as an open for writing
+  // would leave it.
+  if (existed && (!S_ISREG(st.st_mode) || access(target.c_str(), W_OK) != 0)) return false;
+
+  std::string tmp;
+  std::FILE* f = CreateBeside(target, tmp);
+  if (f == nullptr) return false;
+  bool ok = !existed || fchmod(fileno(f), st.st_mode & 07777) == 0;
+  ok = ok && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  ok = ok && std::fflush(f) == 0;
+  ok = std::fclose(f) == 0 && ok;
+  ok = ok && std::rename(tmp.c_str(), target.c_str()) == 0;
+  if (!ok) unlink(tmp.c_str());
+  return ok;
 }
 
 }  // namespace qel

@@ -54,10 +54,21 @@ void SetLocaleFromEnv();
 // True when the current locale's characters are UTF-8.
 bool IsUtf8Locale();
 
-// Opens a regular file only: "r" to read it, "w" to create or replace it.
-// A pipe, a device or a folder in its place is never opened (opening one
-// could wait without end, or read without end): null, as for a file that
-// does not open.
+// Opens a regular file only: "r" to read it, "w" to create or replace it,
+// "wx" to create it only where no file of that name exists yet (mode 0666
+// less the umask). A pipe, a device or a folder in its place is never
+// opened (opening one could wait without end, or read without end): null,
+// as for a file that does not open.
 std::FILE* OpenRegularFile(const std::string& name, const char* mode);
+
+// Replaces the regular file `name` (or creates it) with `bytes`, whole or
+// not at all: the text is written to a new file beside it and, only when
+// every write and the close went well, renamed over the old one, which
+// keeps its place (a symbolic link stays a link) and its permissions. False,
+// with the old file as it was and no new file left behind, when anything
+// fails: a write, the close, the rename, an old file that is no regular
+// file or that this user may not write. (No fsync: it would cost every
+// run several milliseconds for a file of a few hundred bytes.)
+bool ReplaceRegularFile(const std::string& name, const std::string& bytes);
 
 }  // namespace qel

@@ -1,11 +1,11 @@
 // Reading a source file into the store's line records, and the first edit
 // of all lines.
-#include <sys/stat.h>
-
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
+#include <utility>
 
 #include "foundation/CToolStd.h"
 #include "foundation/Console.h"
@@ -34,21 +34,28 @@ const Msg kLineTooLong = {
     L"ファイルの読み込みはここで止まった。",
     L"The line is too long. It must be 65536 bytes or less. "
     L"The reading of the file stopped here. "};
+const Msg kReadFailed = {
+    L"ファイルのこの行から先が読めない（読み込みエラー）。"
+    L"ファイルの読み込みはここで止まった。",
+    L"The file cannot be read from this line on (a read error). "
+    L"The reading of the file stopped here. "};
 const Msg kEmptySource = {L"エラー：　アセンブラは準備完了、 ソースコードの記述がない。 ",
                           L"Error: The source code is empty."};
 const wchar_t kEmptySourceEn2[] = L"  The assembler is ready to go! ";
 
 // Decodes one line in the locale's encoding, carrying the conversion state
-// on from the line before. False when a byte sequence does not decode.
-bool DecodeLine(const std::string& raw, std::mbstate_t& st, std::wstring& out) {
-  out.clear();
+// on from the line before; `utf8` says the locale is UTF-8. False when a
+// byte sequence does not decode.
+bool DecodeLine(const std::string& raw, bool utf8, std::mbstate_t& st, std::wstring& out) {
+  // No character takes less than a byte: room for the line at once.
+  out.resize(raw.size());
+  std::size_t n = 0;
   const char* p = raw.data();
   std::size_t left = raw.size();
-  // In a UTF-8 locale an ASCII byte is its own character: no call for it.
-  const bool utf8 = IsUtf8Locale();
   while (left > 0) {
+    // In a UTF-8 locale an ASCII byte is its own character: no call for it.
     if (utf8 && static_cast<unsigned char>(*p) < 0x80) {
-      out.push_back(static_cast<wchar_t>(*p));
+      out[n++] = static_cast<wchar_t>(*p);
       ++p;
       --left;
       continue;
@@ -56,11 +63,12 @@ bool DecodeLine(const std::string& raw, std::mbstate_t& st, std::wstring& out) {
     wchar_t wc = 0;
     const std::size_t r = std::mbrtowc(&wc, p, left, &st);
     if (r == static_cast<std::size_t>(-1) || r == static_cast<std::size_t>(-2)) return false;
-    out.push_back(wc);
+    out[n++] = wc;
     const std::size_t used = r == 0 ? 1 : r;  // a NUL byte is one character
     p += used;
     left -= used;
   }
+  out.resize(n);
   return true;
 }
 
@@ -73,12 +81,32 @@ constexpr std::size_t kMaxLineKazu = 131072;
 // needs, while a file without line ends cannot exhaust the memory.
 constexpr std::size_t kMaxLineBytes = 65536;
 
-// A device or a pipe may never end, and a pipe may never open: only a file
-// (or a folder, which reads as empty) is opened.
-bool IsFileOrFolder(const std::string& name) {
-  struct stat st;
-  if (stat(name.c_str(), &st) != 0) return true;  // the open tells why
-  return S_ISREG(st.st_mode) || S_ISDIR(st.st_mode);
+// The UTF-8 byte-order mark that some editors put at the start of a file.
+constexpr char kBom[] = "\xEF\xBB\xBF";
+constexpr std::size_t kBomBytes = 3;
+
+// Looks the file through once before it is read: the number of lines it
+// holds (counted up to `most`, so that the line table is reserved once and
+// never grows) and whether it begins with a byte-order mark. Leaves f where
+// its text begins, after the mark.
+std::size_t CountLinesAndSkipBom(std::FILE* f, std::size_t most) {
+  char buf[16384];
+  std::size_t lines = 0;
+  std::size_t total = 0;
+  bool bom = false;
+  char last = '\0';
+  std::size_t n;
+  while (lines <= most && (n = std::fread(buf, 1, sizeof buf, f)) > 0) {
+    if (total == 0) bom = n >= kBomBytes && std::memcmp(buf, kBom, kBomBytes) == 0;
+    total += n;
+    lines += static_cast<std::size_t>(std::count(buf, buf + n, '\n'));
+    last = buf[n - 1];
+  }
+  if (total > (bom ? kBomBytes : 0) && last != '\n') ++lines;  // a last line without its end
+  // Reading goes on from the start (a read error here shows again there).
+  std::clearerr(f);
+  std::fseek(f, bom ? static_cast<long>(kBomBytes) : 0L, SEEK_SET);
+  return lines < most ? lines : most;
 }
 
 bool IsBlankOnly(const std::wstring& s) {
@@ -104,7 +132,9 @@ int CTakePrgOut::OpenFileToVecNW(const std::string& name) {
   }
   con::Endl();
 
-  std::FILE* f = IsFileOrFolder(name) ? std::fopen(name.c_str(), "r") : nullptr;
+  // A device or a pipe may never end, and a pipe may never open: only a
+  // regular file is read.
+  std::FILE* f = OpenRegularFile(name, "r");
   if (f == nullptr) {
     con::Endl();
     if (IsJa()) {
@@ -121,27 +151,37 @@ int CTakePrgOut::OpenFileToVecNW(const std::string& name) {
     return -1;
   }
 
-  std::vector<TSrcDataW>().swap(b->vecSrcW);
+  std::vector<TSrcDataW>& lines = b->vecSrcW;
+  std::vector<TSrcDataW>().swap(lines);
+  lines.reserve(CountLinesAndSkipBom(f, kMaxLineKazu));
+  const bool utf8 = IsUtf8Locale();
   std::mbstate_t st{};
   std::string raw;
   std::wstring line;
   bool longer = false;
-  while (con::ReadLineUpTo(f, raw, kMaxLineBytes, longer)) {
-    if (b->vecSrcW.size() >= kMaxLineKazu) {
+  // A read error is no end of the file: the line it hits is not stored, and
+  // the error is told.
+  while (con::ReadLineUpTo(f, raw, kMaxLineBytes, longer) && !std::ferror(f)) {
+    if (lines.size() >= kMaxLineKazu) {
       Diag(Sev::Err, static_cast<int>(kMaxLineKazu), kTooManyLines);
       break;
     }
     if (longer) {
-      Diag(Sev::Err, static_cast<int>(b->vecSrcW.size()), kLineTooLong);
+      Diag(Sev::Err, static_cast<int>(lines.size()), kLineTooLong);
       break;
     }
-    if (!DecodeLine(raw, st, line)) {
-      Diag(Sev::Err, static_cast<int>(b->vecSrcW.size()), kUndecodable);
+    if (!DecodeLine(raw, utf8, st, line)) {
+      Diag(Sev::Err, static_cast<int>(lines.size()), kUndecodable);
       break;
     }
-    b->vecSrcW.emplace_back();
-    b->vecSrcW.back().Src = tStd->TrimSpCrTabR(line);
+    // Trailing blanks, TABs and CRs go; the record takes the text by move.
+    std::size_t keep = line.size();
+    while (keep > 0 && (CTool::IsBlank(line[keep - 1]) || line[keep - 1] == L'\r')) --keep;
+    line.resize(keep);
+    lines.emplace_back();
+    lines.back().Src = std::move(line);
   }
+  if (std::ferror(f)) Diag(Sev::Err, static_cast<int>(lines.size()), kReadFailed);
   std::fclose(f);
   return 0;
 }

@@ -2,11 +2,15 @@
 // since the driver reads and writes its files in the current folder.
 #pragma once
 
+#include <dirent.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace drivertest {
 
@@ -36,6 +40,19 @@ inline void WriteFile(const char* name, const std::string& bytes) {
   if (f == nullptr) std::abort();
   std::fwrite(bytes.data(), 1, bytes.size(), f);
   std::fclose(f);
+}
+
+// The names in the current folder, sorted.
+inline std::vector<std::string> FolderNames() {
+  std::vector<std::string> out;
+  if (DIR* d = opendir(".")) {
+    while (const dirent* e = readdir(d))
+      if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+        out.push_back(e->d_name);
+    closedir(d);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
 }
 
 inline std::string ReadFile(const char* name) {

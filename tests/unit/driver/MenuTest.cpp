@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -83,6 +84,53 @@ TEST_F(Menu, MenuNumbersAreJudgedAlikeOnEveryBuild) {
         << c.answer << "\n"
         << out;
   }
+}
+
+// Item 11 on a remembered name: the code and what follows the prompt for
+// the menu number.
+struct RerunCase {
+  const char* name;
+  int lang;
+  int code;
+  std::string said;
+};
+
+void ExpectRerun(const RerunCase& c) {
+  tp->SetLang(c.lang);
+  tp->GetFilenameAruFromGame(c.name);
+  StdinFeed in("\n11\n");
+  StdoutCapture cap;
+  EXPECT_EQ(tp->FileInGccNW(b->SrcFileName), c.code) << c.name;
+  const std::string out = cap.Stop();
+  const std::string prompt =
+      c.lang ? "Input a menu number.\n" : "メニュー番号を入力してください：\n";
+  EXPECT_EQ(out.substr(out.find(prompt) + prompt.size()), c.said) << c.name;
+  // The name stays remembered for another try.
+  EXPECT_EQ(tp->FilenameAru, c.name);
+}
+
+TEST_F(Menu, RerunOfWhatTheSearchWouldNotTakeIsToldAsTheSearchTellsIt) {
+  ASSERT_EQ(mkdir("src.casl", 0700), 0);
+  ASSERT_EQ(mkfifo("pipe.casl", 0600), 0);
+  const RerunCase cases[] = {
+      {"src.casl", 1, 1, "The file is not found there. *"},
+      {"src.casl", 0, 1, "ファイルが見つかりませんでした。\n"},
+      {"pipe.casl", 1, 1, "The file is not found there. *"},
+      // A name that is gone is the reader's to tell.
+      {"gone.casl", 1, 0,
+       "\nReading gone.casl.\n\nThe file gone.casl does not open. "
+       "Misspellings?  Or the file does not exist there.\n"},
+  };
+  for (const RerunCase& c : cases) ExpectRerun(c);
+  EXPECT_TRUE(b->vecSrcW.empty());
+}
+
+TEST_F(Menu, RerunOfAFileThatMayNotBeReadIsToldAsTheSearchTellsIt) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  WriteFile("secret.casl", "P START\n RET\n END\n");
+  ASSERT_EQ(chmod("secret.casl", 0), 0);
+  ExpectRerun({"secret.casl", 1, 1, "The file is not found there. *"});
+  EXPECT_TRUE(b->vecSrcW.empty());
 }
 
 TEST_F(Menu, TheRestOfALongLineIsNeverTheNextAnswer) {

@@ -58,6 +58,52 @@ TEST_F(SourceReader, LineEndsAndTrailingBlanks) {
   EXPECT_EQ(tp->ErrKazu, 0);
 }
 
+TEST_F(SourceReader, ByteOrderMarkAtTheStartIsSkipped) {
+  struct BomCase {
+    std::string bytes;
+    std::vector<std::wstring> want;
+  };
+  const BomCase cases[] = {
+      {"\xEF\xBB\xBFPRG START\n RET\n END\n", {L"PRG START", L" RET", L" END"}},
+      {"\xEF\xBB\xBF\n; c\r\n", {L"", L"; c"}},
+      {"\xEF\xBB\xBF", {}},
+      // Only at the very start: elsewhere it is a character of the line.
+      {"A START\n\xEF\xBB\xBF RET", {L"A START", L"\xFEFF RET"}},
+      {" \xEF\xBB\xBF", {L" \xFEFF"}},
+  };
+  for (const BomCase& c : cases) {
+    EXPECT_EQ(Read(c.bytes), "\nReading src.txt.\n") << c.bytes;
+    EXPECT_EQ(Srcs(), c.want) << c.bytes;
+    // The line table was reserved from the line count and never grew.
+    EXPECT_EQ(b->vecSrcW.capacity(), c.want.size()) << c.bytes;
+  }
+  EXPECT_EQ(tp->ErrKazu, 0);
+}
+
+TEST_F(SourceReader, ReadErrorIsNoEndOfTheFile) {
+  // Reading the process's own memory from address 0 fails (EIO).
+  const std::string name = "/proc/self/mem";
+  std::FILE* probe = std::fopen(name.c_str(), "r");
+  if (probe == nullptr) GTEST_SKIP() << name << " does not open here";
+  std::fclose(probe);
+  for (int lang : {1, 0}) {
+    tp->SetLang(lang);
+    tp->SetKazuZero();
+    StdoutCapture cap;
+    EXPECT_EQ(tp->OpenFileToVecNW(name), 0);
+    EXPECT_EQ(cap.Stop(), lang ? "\nReading " + name +
+                                     ".\n"
+                                     "Error : line 1: The file cannot be read from this line on "
+                                     "(a read error). The reading of the file stopped here. \n"
+                               : "\n'" + name +
+                                     "' を読み込みます。\n"
+                                     "エラー： 1 行目： ファイルのこの行から先が読めない"
+                                     "（読み込みエラー）。ファイルの読み込みはここで止まった。\n");
+    EXPECT_TRUE(b->vecSrcW.empty());
+    EXPECT_EQ(tp->ErrKazu, 1);
+  }
+}
+
 TEST_F(SourceReader, UndecodableLineStopsTheReadingWithAnError) {
   const std::string out = Read("A START\n LD GR1,A\n ST \xff\xfe GR1\n RET\n");
   EXPECT_EQ(out,
@@ -121,9 +167,10 @@ TEST_F(SourceReader, OverlongLineStopsTheReadingWithAnError) {
   EXPECT_EQ(tp->ErrKazu, 2);
 }
 
-TEST_F(SourceReader, DeviceOrPipeDoesNotOpen) {
+TEST_F(SourceReader, DevicePipeOrFolderDoesNotOpen) {
   ASSERT_EQ(mkfifo("pipe", 0600), 0);
-  for (const std::string name : {"/dev/zero", "pipe"}) {
+  ASSERT_EQ(mkdir("dir", 0700), 0);
+  for (const std::string name : {"/dev/zero", "pipe", "dir"}) {
     StdoutCapture cap;
     EXPECT_EQ(tp->OpenFileToVecNW(name), -1);
     EXPECT_EQ(cap.Stop(), "\nReading " + name + ".\n\nThe file " + name +

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "DriverTestSupport.h"
 #include "TestSupport.h"
@@ -147,6 +150,30 @@ TEST_F(Driver, ConfigurationWrittenAtExitKeepsLongNames) {
   EXPECT_EQ(game->LastAssembledSrcFilePath, std::string(600, 'a') + ".txt");
   EXPECT_EQ(game->GetTextEditorFlag(), 0);
   EXPECT_EQ(game->GetTextEditorPath(2), "/usr/bin/ed it");
+}
+
+TEST_F(Driver, ConfigurationThatCannotBeWrittenWholeLeavesTheOldOne) {
+  const std::string old = "Lang=ENU\nLastAssembledSrcFilePath=keep.casl\n";
+  WriteFile("tavrelon.ini", old);
+  game->LastAssembledSrcFilePath = "new.casl";
+  // A file-size limit cuts the new text (about 400 bytes) short, while the
+  // message, a hundred bytes, still reaches the captured output.
+  struct rlimit saved;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  void (*was)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = saved;
+  small.rlim_cur = 200;
+  StdoutCapture cap;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const int r = game->WriteIniFileGM("~TGame();");
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, was);
+  EXPECT_EQ(cap.Stop(),
+            "Fail to open tavrelon.ini to write.\n"
+            "~TGame(); IniFileGM WriteIniFileGM(); B1C11A424F64\n");
+  EXPECT_EQ(r, -1);
+  EXPECT_EQ(ReadFile("tavrelon.ini"), old);
+  EXPECT_EQ(drivertest::FolderNames(), std::vector<std::string>{"tavrelon.ini"});
 }
 
 TEST_F(Driver, FixedLinesOfTheConfigurationAreUtf8InAnyLocale) {

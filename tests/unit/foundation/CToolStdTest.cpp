@@ -68,8 +68,8 @@ TEST(CToolStdConvert, RoundTripAndValidPrefix) {
                             "cd"),
             L"ab");
   EXPECT_EQ(tStd->strTOwstr("ab\xe3\x82"), L"ab");
-  // Text ends at the first NUL.
-  EXPECT_EQ(tStd->wstrTOstr(std::wstring(L"ab\0cd", 5)), "ab");
+  // A NUL is shown as "?" and the text goes on, so no message is cut at it.
+  EXPECT_EQ(tStd->wstrTOstr(std::wstring(L"ab\0cd", 5)), "ab?cd");
   // Every length of UTF-8 sequence; a code that is no character is "?".
   EXPECT_EQ(tStd->wstrTOstr(L"A\u00E9\u90CE\U0001F600"), "A\xC3\xA9\xE9\x83\x8E\xF0\x9F\x98\x80");
   EXPECT_EQ(tStd->wstrTOstr(std::wstring{L'a', static_cast<wchar_t>(0xD800), L'b'}), "a?b");
@@ -78,6 +78,7 @@ TEST(CToolStdConvert, RoundTripAndValidPrefix) {
   EXPECT_EQ(tStd->wstrTOstr(L"abé"), "ab?");
   EXPECT_EQ(tStd->wstrTOstr(L"Stop！ Correct it."), "Stop? Correct it.");
   EXPECT_EQ(tStd->wstrTOstr(L"メニュー:"), "????:");
+  EXPECT_EQ(tStd->wstrTOstr(std::wstring(L"\0a\0", 3)), "?a?");
   std::setlocale(LC_ALL, "");
 }
 

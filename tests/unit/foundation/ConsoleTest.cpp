@@ -1,10 +1,15 @@
+#include <dirent.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -94,6 +99,109 @@ TEST(OpenRegularFile, PipesDevicesAndFoldersAreNotOpened) {
   EXPECT_EQ(qel::OpenRegularFile(base + "/missing", "r"), nullptr);
   for (const std::string& name : {file, pipe, link}) unlink(name.c_str());
   rmdir(dir);
+}
+
+// A fresh folder for one test, removed with all it holds afterwards.
+class ReplaceFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char dir[] = "/tmp/tavrelon-replace-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    base_ = dir;
+  }
+  void TearDown() override {
+    const std::string cmd = "rm -rf '" + base_ + "'";
+    EXPECT_EQ(std::system(cmd.c_str()), 0);
+  }
+  std::string At(const char* name) const { return base_ + "/" + name; }
+  // The names in the folder, sorted: a left-over new file would show here.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> out;
+    if (DIR* d = opendir(base_.c_str())) {
+      while (const dirent* e = readdir(d))
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+          out.push_back(e->d_name);
+      closedir(d);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  static std::string Text(const std::string& name) {
+    std::string out;
+    if (std::FILE* f = std::fopen(name.c_str(), "rb")) {
+      for (int c; (c = std::fgetc(f)) != EOF;) out.push_back(static_cast<char>(c));
+      std::fclose(f);
+    }
+    return out;
+  }
+  static void Write(const std::string& name, const std::string& text, mode_t mode) {
+    std::FILE* f = std::fopen(name.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs(text.c_str(), f);
+    std::fclose(f);
+    ASSERT_EQ(chmod(name.c_str(), mode), 0);
+  }
+  static mode_t Mode(const std::string& name) {
+    struct stat st;
+    return stat(name.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+  }
+  std::string base_;
+};
+
+TEST_F(ReplaceFile, NewTextTakesThePlaceOfTheOldWhole) {
+  // A missing file is made, with the usual permissions.
+  const mode_t mask = umask(022);
+  ASSERT_TRUE(qel::ReplaceRegularFile(At("a.ini"), "first\n"));
+  EXPECT_EQ(Text(At("a.ini")), "first\n");
+  EXPECT_EQ(Mode(At("a.ini")), 0644u);
+  // An old file is replaced and keeps its own permissions.
+  ASSERT_EQ(chmod(At("a.ini").c_str(), 0640), 0);
+  ASSERT_TRUE(qel::ReplaceRegularFile(At("a.ini"), "second\n"));
+  EXPECT_EQ(Text(At("a.ini")), "second\n");
+  EXPECT_EQ(Mode(At("a.ini")), 0640u);
+  // Through a symbolic link the file it names is replaced; the link stays.
+  ASSERT_EQ(symlink("a.ini", At("link.ini").c_str()), 0);
+  ASSERT_TRUE(qel::ReplaceRegularFile(At("link.ini"), "third\n"));
+  struct stat st;
+  ASSERT_EQ(lstat(At("link.ini").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(Text(At("a.ini")), "third\n");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"a.ini", "link.ini"}));
+  umask(mask);
+}
+
+TEST_F(ReplaceFile, WhatCannotBeWrittenLeavesTheOldFileAsItWas) {
+  Write(At("a.ini"), "old settings\n", 0644);
+  // A write cut short by a file-size limit: the old text stays, and the
+  // new file is gone again.
+  struct rlimit saved;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  void (*was)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = saved;
+  small.rlim_cur = 4;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool cut = qel::ReplaceRegularFile(At("a.ini"), "new settings, longer than the limit\n");
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, was);
+  EXPECT_FALSE(cut);
+  EXPECT_EQ(Text(At("a.ini")), "old settings\n");
+  // A pipe or a folder in its place is no file to replace.
+  ASSERT_EQ(mkfifo(At("pipe").c_str(), 0600), 0);
+  ASSERT_EQ(mkdir(At("dir").c_str(), 0700), 0);
+  for (const char* name : {"pipe", "dir"}) EXPECT_FALSE(qel::ReplaceRegularFile(At(name), "x\n"));
+  struct stat st;
+  ASSERT_EQ(stat(At("pipe").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  // A read-only file stays as it is (root may write any file: seen only
+  // where the tests do not run as root).
+  if (geteuid() != 0) {
+    Write(At("ro.ini"), "kept\n", 0444);
+    EXPECT_FALSE(qel::ReplaceRegularFile(At("ro.ini"), "x\n"));
+    EXPECT_EQ(Text(At("ro.ini")), "kept\n");
+    ASSERT_EQ(chmod(At("ro.ini").c_str(), 0644), 0);
+    ASSERT_EQ(unlink(At("ro.ini").c_str()), 0);
+  }
+  EXPECT_EQ(Names(), (std::vector<std::string>{"a.ini", "dir", "pipe"}));
 }
 
 // Sets the locale variables for one test and restores them afterwards.
