@@ -52,8 +52,10 @@ run_limited() {
   fi
   exec timeout 20 ${TAVRELON_EMULATOR:-} "$bin"
 }
-cat "$case_dir/answers" | (run_limited) > "$root/out.raw" 2>&1
-rc=$?
+# The console goes through a pipe, so that a file-size limit bounds only
+# the files the program writes itself.
+cat "$case_dir/answers" | (run_limited) 2>&1 | cat > "$root/out.raw"
+rc=${PIPESTATUS[1]}
 cd "$root"
 
 fail=0
