@@ -301,8 +301,9 @@ step:
   }
 #endif
 
+// A cell whose word is 0 is NOP; any other word of code 0x00 stops the run.
 opNop:
-  if (w != 0) {
+  if ((uw & 0xFFFFu) != 0) {
     SYNC();
     DspNopStop(w);
     return End::Normal;
@@ -316,6 +317,8 @@ opLd:
   SetFlag1(f, reg[r]);
   NEXT();
 
+// A register always holds one word (every instruction that sets one keeps
+// it so), and ST stores it as it is.
 opSt:
   if (x == 0) {
     mem[U16(mem[pc + 1])] = reg[r];
@@ -399,38 +402,42 @@ opSublR:
   ++pc;
   NEXT();
 
+// A bitwise result of two cells that hold their words in different forms
+// (one sign-, one zero-extended), or of a cell wider than a word, would
+// spread beyond 16 bits: it is kept to its word (W16). The flags come from
+// the low 16 bits and are the same either way.
 opAnd:
   MEMORY_OPERAND();
-  reg[r] &= mv;
+  reg[r] = W16(reg[r] & mv);
   SetFlag2logic(f, reg[r]);
   NEXT();
 
 opOr:
   MEMORY_OPERAND();
-  reg[r] |= mv;
+  reg[r] = W16(reg[r] | mv);
   SetFlag2logic(f, reg[r]);
   NEXT();
 
 opXor:
   MEMORY_OPERAND();
-  reg[r] ^= mv;
+  reg[r] = W16(reg[r] ^ mv);
   SetFlag2logic(f, reg[r]);
   NEXT();
 
 opAndR:
-  reg[r] &= reg[x];
+  reg[r] = W16(reg[r] & reg[x]);
   SetFlag2logic(f, reg[r]);
   ++pc;
   NEXT();
 
 opOrR:
-  reg[r] |= reg[x];
+  reg[r] = W16(reg[r] | reg[x]);
   SetFlag2logic(f, reg[r]);
   ++pc;
   NEXT();
 
 opXorR:
-  reg[r] ^= reg[x];
+  reg[r] = W16(reg[r] ^ reg[x]);
   SetFlag2logic(f, reg[r]);
   ++pc;
   NEXT();
@@ -647,13 +654,16 @@ int Tcomet2::st511NW(int reserved, bool& warned) {
         c <= 3 ? tStd->GetOrdinalNrStr(static_cast<int>(c)) : std::to_string(c) + "th";
     con::Put(Fill(T(kStoreWarning),
                   {Dec(static_cast<long long>(reserved) - 1), Dec(AdrEf), Hex4l(a),
-                   Hex4l(Memory[a]), Dec(c), Dec(reserved), tStd->strTOwstr(ordinal)}));
+                   Hex4l(U16(Memory[a])), Dec(c), Dec(reserved), tStd->strTOwstr(ordinal)}));
     con::Flush();
   }
   return 0;
 }
 
 // --- Stop messages ----------------------------------------------------------
+//
+// A cell is shown as the word it holds: four hexadecimal digits of its low
+// 16 bits, and in decimal as the word was stored (sign- or zero-extended).
 
 static const Msg kPrLimitStop = {
     L"--> 中止！\n"
@@ -737,23 +747,23 @@ static void PutStop(const std::wstring& text) {
 void Tcomet2::DspPrLimitStop() { PutStop(Fill(T(kPrLimitStop), {Hex4(PR), Dec(PR)})); }
 
 void Tcomet2::DspRegisterStop(int w) {
-  PutStop(Fill(T(kRegisterStop), {Hex4(w), Hex4(PR), Dec(PR)}));
+  PutStop(Fill(T(kRegisterStop), {Hex4(U16(w)), Hex4(PR), Dec(PR)}));
 }
 
-void Tcomet2::DspNopStop(int w) { PutStop(Fill(T(kNopStop), {Hex4(w), Dec(PR)})); }
+void Tcomet2::DspNopStop(int w) { PutStop(Fill(T(kNopStop), {Hex4(U16(w)), Dec(PR)})); }
 
 void Tcomet2::DspMemoryLimitStop(int a) {
   const int b = a + 1;
   const int named = U16(Memory[b]);
   const int word = U16(Memory[named]);
-  PutStop(
-      Fill(T(kMemoryLimitStop), {Dec(a), Hex4(Memory[a]), Dec(Memory[a]), Dec(b), Hex4(Memory[b]),
-                                 Dec(Memory[b]), Dec(named), Hex4(word), Dec(word)}));
+  PutStop(Fill(T(kMemoryLimitStop),
+               {Dec(a), Hex4(U16(Memory[a])), Dec(W16(Memory[a])), Dec(b), Hex4(U16(Memory[b])),
+                Dec(W16(Memory[b])), Dec(named), Hex4(word), Dec(word)}));
 }
 
 void Tcomet2::DspUnregisteredStop(int w) {
   PutStop(Fill(T(kUnregisteredStop),
-               {Hex4l(w), mtext::Hex(static_cast<std::uint32_t>(PR), 1, false), Dec(PR)}));
+               {Hex4l(U16(w)), mtext::Hex(static_cast<std::uint32_t>(PR), 1, false), Dec(PR)}));
 }
 
 void Tcomet2::DspRetStop() {

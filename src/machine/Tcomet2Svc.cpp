@@ -63,26 +63,31 @@ int Tcomet2::svcIN(int n) {
 
   // The whole characters of the line; a character cut by the 256-byte limit,
   // and anything from the first byte that is no character of the locale on,
-  // are left out.
+  // are left out. A word holds 16 bits: a character beyond U+FFFF, which
+  // one word cannot hold, is stored as "?".
   SetLocaleFromEnv();
   const std::wstring ws = tStd->strTOwstr(buf);
   const int k = static_cast<int>(ws.size());
   const int area = U16(Reg[1]);
   Memory[U16(Reg[2])] = k;
-  for (int i = 0; i < k; ++i) Memory[(area + i) & 0xFFFF] = static_cast<std::int32_t>(ws[i]);
+  for (int i = 0; i < k; ++i) {
+    const std::int32_t c = static_cast<std::int32_t>(ws[i]);
+    Memory[(area + i) & 0xFFFF] = 0 <= c && c <= 0xFFFF ? c : '?';
+  }
   return 0;
 }
 
 static const Msg kOutHead = {L"\nOS: マクロ命令( OUT )による出力 \n",
                              L"\nOS: Output by a Macro Instruction of OUT. \n"};
 
-// Appends the character of code c in the locale's encoding to out, or "?"
-// when c is no character or the locale cannot encode it. A cell between
-// -32768 and -1 holds a 16-bit word that went through a register (LD
-// extends its sign): its character is that of its low 16 bits.
-static void AppendChar(std::string& out, std::int32_t c) {
-  if (-32768 <= c && c < 0) c &= 0xFFFF;
-  const bool isChar = 0 <= c && c <= 0x10FFFF && !(0xD800 <= c && c <= 0xDFFF);
+// Appends the character of the word in `cell` in the locale's encoding to
+// out, or "?" when the word is no character or the locale cannot encode it.
+// The character is that of the cell's low 16 bits: a word that went
+// through a register holds its sign (LD extends it), and a cell wider than
+// a word shows its word.
+static void AppendChar(std::string& out, std::int32_t cell) {
+  const int c = Tcomet2::U16(cell);
+  const bool isChar = !(0xD800 <= c && c <= 0xDFFF);
   char mb[MB_LEN_MAX];
   std::mbstate_t st{};
   const std::size_t r =
@@ -98,7 +103,8 @@ int Tcomet2::svcOUT(int n) {
   if (n != 2) return 0;
   SetLocaleFromEnv();
   con::Put(T(kOutHead));
-  const std::int32_t count = Memory[U16(Reg[2])];
+  // The length word as it was stored, or the low 16 bits of a wider cell.
+  const std::int32_t count = W16(Memory[U16(Reg[2])]);
   const int area = U16(Reg[1]);
   std::string out;
   for (std::int32_t i = 0; i < count; ++i) {

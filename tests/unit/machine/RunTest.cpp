@@ -37,7 +37,27 @@ const OpCase kOps[] = {
     {"ADDL r1,r2 of a cell -1", {0x2612}, -1, 2, 0, 0, 0, 0, 1, 1, 0, 0},
     {"SUBL borrow", {0x2310, 100}, 0, 0, 1, 0, 0, 0, 65535, 1, 1, 0},
     {"SUBL r1,r2", {0x2712}, 5, 3, 0, 1, 1, 1, 2, 0, 0, 0},
-    {"AND keeps the whole cell", {0x3010, 100}, 0x1FFFF, 0, 0x18001, 1, 0, 0, 0x18001, 0, 1, 0},
+    // A bitwise result keeps a word that is sign- or zero-extended as it is;
+    // one that would spread beyond 16 bits is kept to its low 16 bits.
+    {"AND of cells wider than a word",
+     {0x3010, 100},
+     0x1FFFF,
+     0,
+     0x18001,
+     1,
+     0,
+     0,
+     0x8001,
+     0,
+     1,
+     0},
+    {"AND keeps a zero-extended word", {0x3010, 100}, -1, 0, 0xFF00, 0, 0, 1, 0xFF00, 0, 1, 0},
+    {"OR keeps a sign-extended word", {0x3110, 100}, -256, 0, 0x00FF, 1, 0, 1, -1, 0, 1, 0},
+    {"XOR of the two forms of a word", {0x3210, 100}, -256, 0, 0xFF00, 0, 1, 0, 0, 0, 0, 1},
+    {"XOR of a character beyond U+FFFF", {0x3210, 100}, -1, 0, 0x1F600, 0, 0, 0, 0x09FF, 0, 0, 0},
+    {"AND r1,r2 of a cell wider than a word", {0x3412}, 0x1F600, -1, 0, 0, 0, 0, 0xF600, 0, 1, 0},
+    {"OR r1,r2 wider than a word", {0x3512}, 0x10000, 1, 0, 0, 0, 1, 1, 0, 0, 0},
+    {"XOR r1,r2 of the two forms", {0x3612}, 0x8000, -1, 0, 0, 0, 0, 0x7FFF, 0, 0, 0},
     {"OR zero", {0x3110, 100}, 0, 0, 0, 1, 1, 0, 0, 0, 0, 1},
     {"XOR", {0x3210, 100}, 0x00FF, 0, 0x0FF0, 0, 0, 0, 0x0F0F, 0, 0, 0},
     {"AND r1,r2", {0x3412}, 0x0F0F, 0x00FF, 0, 0, 0, 0, 0x000F, 0, 0, 0},
@@ -85,6 +105,38 @@ TEST_F(MachineTest, InstructionResultsAndFlags) {
     EXPECT_EQ(m->PR, at);
     EXPECT_EQ(m->GetExecKazuHAtAdr(0), 1);
     EXPECT_EQ(m->GetExecKazuHAtAdr(at), 1);
+  }
+}
+
+// What ST leaves in memory: the word of the register, in the form it has
+// there (an OUT length of -1 stays -1), also after a bitwise result that
+// would have spread beyond 16 bits.
+TEST_F(MachineTest, StoredWordsKeepSixteenBits) {
+  struct StoreCase {
+    const char* what;
+    std::vector<int> code;  // ends by storing GR1 at 100
+    int gr1, gr2, mem101;
+    int cell100;
+  };
+  const StoreCase stores[] = {
+      {"sign-extended word", {0x1110, 100}, -256, 0, 0, -256},
+      {"zero-extended word", {0x1112, 90}, 0xFF00, 10, 0, 0xFF00},
+      {"AND with a character beyond U+FFFF", {0x3010, 101, 0x1110, 100}, -1, 0, 0x1F600, 0xF600},
+      {"XOR of the two forms", {0x3612, 0x1110, 100}, -256, 0xFF00, 0, 0},
+      {"OR of a cell wider than a word", {0x3110, 101, 0x1112, 90}, 0x0F, 10, 0x30000, 0x0F},
+  };
+  for (const StoreCase& c : stores) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    int at = 0;
+    for (int w : c.code) m->SetMemoryNW(at++, w);
+    m->SetMemoryNW(at, 0x8800);
+    m->SetMemoryNW(101, c.mem101);
+    m->SetReg(1, c.gr1);
+    m->SetReg(2, c.gr2);
+    qel::bd->SetMaxReservedMemoryKazuNW(1000, "");
+    EXPECT_EQ(Run(), std::string(kStartEn) + kEndEn);
+    EXPECT_EQ(m->Memory[100], c.cell100);
   }
 }
 
@@ -325,14 +377,41 @@ TEST_F(MachineTest, StopMessages) {
        "An unknown error has happened in Tcomet2::Run(). NOP should be #0000. But this NOP is "
        "#0089 at an address of 1 in the comet2.  8DFA436D\n",
        true},
-      {"NOP with a negative cell",
-       {-65536},
+      // A cell is shown, and tested, as the word it holds.
+      {"NOP in a cell wider than a word",
+       {-65536, -65536 + 0x89},
        0,
        "An unknown error has happened in Tcomet2::Run(). NOP should be #0000. But this NOP is "
-       "#FFFF0000 at an address of 0 in the comet2.  8DFA436D\n",
+       "#0089 at an address of 1 in the comet2.  8DFA436D\n",
        "An unknown error has happened in Tcomet2::Run(). NOP should be #0000. But this NOP is "
-       "#FFFF0000 at an address of 0 in the comet2.  8DFA436D\n",
+       "#0089 at an address of 1 in the comet2.  8DFA436D\n",
        true},
+      {"register, in a sign-extended cell",
+       {0x1289 - 65536},
+       0,
+       "The comet2 is terminated! There is a machine code instruction to specify "
+       "a non-exisitinggeneral register excluding GR0-GR7.  Or the instruction has been "
+       "rewriten so during the execution of the comet2. The comet2 has been terminated "
+       "because an opcode of #1289 is going to be executed. "
+       "Program Register(PR)=#0000= 0(Address in Decimal Number).  \n",
+       "中止\n機械語命令が GR0-GR7 以外のレジスターを指定しているかのように読み取れる。 "
+       "あるいは、機械語命令がそのように変化している。 命令コード #1289 を実行しようとしたので"
+       "実行が中断された。 Program Register(PR)=#0000= 0 （十進数）番地  \n",
+       true},
+      {"memory limit, cells wider than a word and sign-extended",
+       {0x11010, -1},
+       0,
+       "--> OS: Termination of the comet2.  The virtual OS has detected that the comet2 "
+       "is going to access a memory beyond tMaxMemory. \n"
+       "PR=0 (address), Memory[0]=#1010=4112(dec) and \n"
+       "PR=1 (address), Memory[1]=#FFFF=-1(dec) \n"
+       "Memory[65535]=#0000=0(dec). \n",
+       "-> 中止。  tMaxMemory を超えてロードしようとしたので実行を中止しました。 \n"
+       "PR=0 番地の Memory[0]=#1010=4112(dec) と \n"
+       "PR=1 番地の Memory[1]=#FFFF=-1(dec)\n"
+       " を実行により発生。 \n"
+       "Memory[65535]=#0000=0(dec). \n",
+       false},
       {"memory limit",
        {0x1400, 0x1012, 64990},
        11,
@@ -405,6 +484,17 @@ TEST_F(MachineTest, UnregisteredCodeEndsWithoutRunTime) {
                               "しました。\nProgram Register(pr)=#1=dec1\n An unknown error has "
                               "happened in Tcomet2::Run(). \n");
   EXPECT_EQ(result, 1);
+
+  // LD GR1,=#FF00; ST GR1,NXT; NXT NOP: the stored word, sign-extended by
+  // LD, is shown as the word it is.
+  SetUp();
+  Load(0, {0x1010, 5, 0x1110, 4, 0x0000, 0xFF00});
+  EXPECT_EQ(Run(&result), std::string(kStartEn) +
+                              "The comet2 has been terminated.  Because a non-registered machine "
+                              "code of #ff00 is going to be executed.  Program Register(pr)=#4="
+                              "dec4 \nAn unknown error has happened in Tcomet2::Run(). \n");
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(m->Memory[4], -256);
 }
 
 TEST_F(MachineTest, StoresNearTheLimitAndTheStoreWarning) {

@@ -50,6 +50,8 @@ TEST_F(SvcTest, InReadsOneLine) {
       {"end of input", "", L""},
       {"line without its line feed", "XY", L"XY"},
       {"Japanese", "あいう\n", L"\u3042\u3044\u3046"},
+      // One word cannot hold a character beyond U+FFFF.
+      {"beyond U+FFFF", "a😀あ\U0010FFFD\n", L"a?\u3042?"},
       {"more than 256 bytes", std::string(300, 'a') + "\n", std::wstring(256, L'a')},
       {"a character cut at 256 bytes", std::string(255, 'b') + "あ\n", std::wstring(255, L'b')},
   };
@@ -108,17 +110,26 @@ TEST_F(SvcTest, InWrapsAtTheTopOfMemory) {
 
 TEST_F(SvcTest, OutPrintsTheCharacters) {
   Svc(2, 200, 300);
-  Load(200, {'A', 'b', 0x3042, 0x65E5, 0x1F600});
-  m->SetMemoryNW(300, 5);
+  Load(200, {'A', 'b', 0x3042, 0x65E5});
+  m->SetMemoryNW(300, 4);
   EXPECT_EQ(Run(), std::string(kStartEn) +
-                       "\nOS: Output by a Macro Instruction of OUT. \nAbあ日😀\n" + kEndEn);
+                       "\nOS: Output by a Macro Instruction of OUT. \nAbあ日\n" + kEndEn);
 
   SetUp();
   m->SetLang(0);
   Svc(2, 200, 300);
-  Load(200, {'A', -70000, 0x110000, 0xD800, 'Z'});
-  m->SetMemoryNW(300, 5);
-  EXPECT_EQ(Run(), std::string(kStartJa) + "\nOS: マクロ命令( OUT )による出力 \nA???Z\n" + kEndJa);
+  Load(200, {'A', 0xD800, 0xDFFF - 65536, 'Z'});
+  m->SetMemoryNW(300, 4);
+  EXPECT_EQ(Run(), std::string(kStartJa) + "\nOS: マクロ命令( OUT )による出力 \nA??Z\n" + kEndJa);
+
+  // A cell wider than a word, length or character, counts as its word:
+  // 0x1F600 is the character U+F600, not 😀.
+  SetUp();
+  Svc(2, 200, 300);
+  Load(200, {0x1F600, 0x10000 + 'y', 'z'});
+  m->SetMemoryNW(300, 0x10002);
+  EXPECT_EQ(Run(), std::string(kStartEn) + "\nOS: Output by a Macro Instruction of OUT. \n" +
+                       testsupport::U8(L"\uF600y") + "\n" + kEndEn);
 
   // A 16-bit word that went through a register holds its sign: 郎 is 0x90CE.
   SetUp();
