@@ -1,10 +1,13 @@
 #include "TestSupport.h"
 
+#include <dirent.h>
 #include <stdio_ext.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include "foundation/CToolStd.h"
@@ -66,5 +69,17 @@ StdinFeed::~StdinFeed() {
 }
 
 std::string U8(const std::wstring& ws) { return qel::tStd->wstrTOstr(ws); }
+
+std::vector<std::string> FolderNames(const std::string& dir) {
+  std::vector<std::string> out;
+  if (DIR* d = opendir(dir.c_str())) {
+    while (const dirent* e = readdir(d))
+      if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+        out.push_back(e->d_name);
+    closedir(d);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
 
 }  // namespace testsupport

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -34,5 +35,8 @@ class StdinFeed {
 // Wide text to UTF-8 through the program's own conversion (the tests run
 // under LC_ALL=C.UTF-8).
 std::string U8(const std::wstring& ws);
+
+// The names in a folder, sorted, without "." and "..".
+std::vector<std::string> FolderNames(const std::string& dir);
 
 }  // namespace testsupport

@@ -2,7 +2,6 @@
 // since the driver reads and writes its files in the current folder.
 #pragma once
 
-#include <dirent.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +10,8 @@
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "TestSupport.h"
 
 namespace drivertest {
 
@@ -43,17 +44,7 @@ inline void WriteFile(const char* name, const std::string& bytes) {
 }
 
 // The names in the current folder, sorted.
-inline std::vector<std::string> FolderNames() {
-  std::vector<std::string> out;
-  if (DIR* d = opendir(".")) {
-    while (const dirent* e = readdir(d))
-      if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
-        out.push_back(e->d_name);
-    closedir(d);
-  }
-  std::sort(out.begin(), out.end());
-  return out;
-}
+inline std::vector<std::string> FolderNames() { return testsupport::FolderNames("."); }
 
 inline std::string ReadFile(const char* name) {
   std::string out;

@@ -1,4 +1,3 @@
-#include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -115,17 +114,7 @@ class ReplaceFile : public ::testing::Test {
   }
   std::string At(const char* name) const { return base_ + "/" + name; }
   // The names in the folder, sorted: a left-over new file would show here.
-  std::vector<std::string> Names() const {
-    std::vector<std::string> out;
-    if (DIR* d = opendir(base_.c_str())) {
-      while (const dirent* e = readdir(d))
-        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
-          out.push_back(e->d_name);
-      closedir(d);
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-  }
+  std::vector<std::string> Names() const { return testsupport::FolderNames(base_); }
   static std::string Text(const std::string& name) {
     std::string out;
     if (std::FILE* f = std::fopen(name.c_str(), "rb")) {
