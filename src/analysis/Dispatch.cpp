@@ -93,7 +93,7 @@ const Msg kNoOperand2 = {L"例： RET ;コメント (仕様２．１の（４）
 int TCorrectScode::OpCkNW(int prg) {
   const LineRange r = LineRange::Of(*b, prg, true);
   for (int line = r.first; line < r.last; ++line) {
-    const std::wstring op = b->vecSrcW[line].OpStr;
+    const std::wstring& op = b->vecSrcW[line].OpStr;
     if (op.empty()) continue;
     const Entry* hit = FindEntry(op);
     if (hit == nullptr) {

@@ -10,7 +10,19 @@
 namespace qel {
 
 namespace {
-std::size_t FindBlank(const std::wstring& s) { return s.find_first_of(L" \t"); }
+// The first blank or TAB of s; npos when there is none.
+std::size_t FindBlank(const std::wstring& s) {
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == L' ' || s[i] == L'\t') return i;
+  }
+  return std::wstring::npos;
+}
+// The first character of s at or after `from` that is neither a blank nor a
+// TAB; s.size() when there is none.
+std::size_t SkipBlanks(const std::wstring& s, std::size_t from) {
+  while (from < s.size() && (s[from] == L' ' || s[from] == L'\t')) ++from;
+  return from;
+}
 }  // namespace
 
 int TBasicData::CopySrcTo_tSrcNW() {
@@ -31,8 +43,8 @@ int TBasicData::TakeOutOpOprndComStrNW(int prg) {
       line.Label = t;
       line.OpOprndComStr.clear();
     } else {
-      line.Label = t.substr(0, p);
-      line.OpOprndComStr = tStd->TrimSpTabL(t.substr(p + 1));
+      line.Label.assign(t, 0, p);
+      line.OpOprndComStr.assign(t, SkipBlanks(t, p + 1), std::wstring::npos);
     }
   }
   TakeOutOpStrNW(prg);
@@ -49,7 +61,8 @@ int TBasicData::TakeOutOpStrNW(int prg) {
       line.OpStr.clear();
       continue;
     }
-    line.OpStr = tStd->TrimSpTabL(s.substr(0, FindBlank(s)));
+    // The text starts with neither a blank nor a TAB (see above).
+    line.OpStr.assign(s, SkipBlanks(s, 0), FindBlank(s));
   }
   return 0;
 }
@@ -64,7 +77,8 @@ int TBasicData::TakeOutOprndComStrNW(int prg) {
     if (start >= line.OpOprndComStr.size())
       line.OprndComStr.clear();
     else
-      line.OprndComStr = tStd->TrimSpTabL(line.OpOprndComStr.substr(start));
+      line.OprndComStr.assign(line.OpOprndComStr, SkipBlanks(line.OpOprndComStr, start),
+                              std::wstring::npos);
     // A field too long is reported once the field is final (operand10cNW);
     // its copy only ever takes what the limit allows.
     line.OprndComChH.assign(line.OprndComStr, 0, kOprndMaxLen);

@@ -52,7 +52,8 @@ bool HasBlankAfterSign(const std::wstring& t, bool literalOnly) {
 int TCorrectScode::edit30cNW(int prg) {
   const LineRange r = LineRange::Of(*b, prg, false);
   for (int k = r.first; k < r.last; ++k) {
-    std::wstring t = b->vecSrcW[k].tSrc;
+    // The working text is edited in place.
+    std::wstring& t = b->vecSrcW[k].tSrc;
     if (t.empty()) continue;
     const std::size_t e = t.find(L'=');
     if (e == std::wstring::npos) continue;
@@ -65,7 +66,6 @@ int TCorrectScode::edit30cNW(int prg) {
       t.erase(e);
     else
       t.erase(e + 1, j - (e + 1));
-    b->vecSrcW[k].tSrc = t;
 
     if (!t.empty() && HasBlankAfterSign(t, true)) {
       DspHead(Sev::Err, k);
@@ -105,7 +105,13 @@ int TCorrectScode::operand10cNW(int prg) {
   for (int k = r.first; k < r.last; ++k) {
     std::wstring& field = b->vecSrcW[k].OprndComStr;
     if (field.empty()) continue;
-    field = tStd->TrimSpTab(field);
+    // Blanks and TABs off both ends, in place.
+    std::size_t end = field.size();
+    while (end > 0 && (field[end - 1] == L' ' || field[end - 1] == L'\t')) --end;
+    std::size_t start = 0;
+    while (start < end && (field[start] == L' ' || field[start] == L'\t')) ++start;
+    field.erase(end);
+    field.erase(0, start);
     if (field.size() > static_cast<std::size_t>(kOprndMaxLen)) Diag(Sev::Err, k, kFieldTooLong);
   }
   return 0;

@@ -1,6 +1,11 @@
 // Operand splitting: the operand field is cut into operands 1 to 3, each
 // keeping the comma that followed it, and the unsplit rest; a character
 // literal stays whole. Then the first word counts by opcode.
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+
 #include "analysis/TCorrectScode.h"
 #include "foundation/CToolStd.h"
 #include "foundation/Console.h"
@@ -57,6 +62,13 @@ int TCorrectScode::extract2mNW(int& line, std::wstring** table, int& nr, int& ou
   const std::wstring& F = *table[0];
   std::wstring& D = *table[nr];
   D.clear();
+  {
+    // Room for the operand up to its comma, the comma included, at once.
+    const std::size_t from = std::min(static_cast<std::size_t>(in < 0 ? 0 : in), F.size());
+    const std::size_t comma = F.find(L',', from);
+    const std::size_t len = (comma == std::wstring::npos ? F.size() : comma + 1) - from;
+    D.reserve(std::min(len, static_cast<std::size_t>(kOprndMaxLen)));
+  }
   auto at = [&](int i) {
     return static_cast<std::size_t>(i) < F.size() ? F[static_cast<std::size_t>(i)] : L'\0';
   };
@@ -128,23 +140,51 @@ int TCorrectScode::extract2mNW(int& line, std::wstring** table, int& nr, int& ou
 
 int TCorrectScode::ExtractAllOprndsNW(int prg) {
   const LineRange r = LineRange::Of(*b, prg, false);
+  // What each opcode of the program asks for, judged once per opcode.
+  enum Kind { kTwoWords, kPopDs, kNoOperand, kStart, kDc, kOther };
+  std::unordered_map<std::wstring, Kind> kinds;
+  auto kindOf = [&](const std::wstring& op) {
+    const auto it = kinds.find(op);
+    if (it != kinds.end()) return it->second;
+    Kind kind = kOther;
+    if (IsJumpGroupOp(op) || IsCallPushSvcGroupOp(op)) {
+      kind = kTwoWords;
+    } else if (op == L"POP" || op == L"DS") {
+      kind = kPopDs;
+    } else if (IsNoOprndGroupOp(op)) {
+      kind = kNoOperand;
+    } else if (op == L"START") {
+      kind = kStart;
+    } else if (op == L"DC") {
+      kind = kDc;
+    }
+    kinds.emplace(op, kind);
+    return kind;
+  };
   for (int k = r.first; k < r.last; ++k) {
     TSrcDataW& line = b->vecSrcW[k];
-    const std::wstring& op = line.OpStr;
-    if (op.empty()) continue;
-    if (IsJumpGroupOp(op) || IsCallPushSvcGroupOp(op)) {
-      line.word_kazu = 2;
-    } else if (op == L"POP" || op == L"DS") {
-      line.word_kazu = 1;
-      line.sec_word = 0;
-    } else if (IsNoOprndGroupOp(op)) {
-      line.word_kazu = 1;
-    } else if (op == L"START") {
-      line.word_kazu = 1;
-      line.first_word = 0;
-      line.sec_word = 0;
-    } else if (op == L"DC") {
-      OprndAtDCtoChH_NW(k);
+    if (line.OpStr.empty()) continue;
+    switch (kindOf(line.OpStr)) {
+      case kTwoWords:
+        line.word_kazu = 2;
+        break;
+      case kPopDs:
+        line.word_kazu = 1;
+        line.sec_word = 0;
+        break;
+      case kNoOperand:
+        line.word_kazu = 1;
+        break;
+      case kStart:
+        line.word_kazu = 1;
+        line.first_word = 0;
+        line.sec_word = 0;
+        break;
+      case kDc:
+        OprndAtDCtoChH_NW(k);
+        break;
+      case kOther:
+        break;
     }
   }
   return 0;

@@ -109,15 +109,17 @@ int TCorrectScode::CkAdrConst20NW(int line, int j) {
   if (!b->IsLineIndex(line)) return -5;
   TSrcDataW& s = b->vecSrcW[line];
   const std::wstring* field = s.OprndChH(j);
-  const std::wstring x = field == nullptr || j < 1 ? std::wstring() : *field;
-  const std::wstring q = QoteStr(x);
+  static const std::wstring kNone;
+  const std::wstring& x = field == nullptr || j < 1 ? kNone : *field;
+  // The operand quoted, for the messages only.
+  auto q = [&x]() { return QoteStr(x); };
   const wchar_t c0 = x.empty() ? L'\0' : x[0];
   const wchar_t c1 = x.size() > 1 ? x[1] : L'\0';
 
   auto put = [&](Sev sev, const std::wstring& text) { Diag(sev, line, text); };
 
   if (IsRegisterName(x)) {
-    put(Sev::Err, FillSlots(T(kRegisterAsAdr), {{L"{Q}", q}}));
+    put(Sev::Err, FillSlots(T(kRegisterAsAdr), {{L"{Q}", q()}}));
     return -6;
   }
 
@@ -126,7 +128,7 @@ int TCorrectScode::CkAdrConst20NW(int line, int j) {
   if (IsDigit(c0) || sign) {
     for (std::size_t i = sign ? 2 : 1; i < x.size(); ++i) {
       if (IsDigit(x[i])) continue;
-      put(Sev::Err, FillSlots(T(kDecNonDigit), {{L"{Q}", q}}));
+      put(Sev::Err, FillSlots(T(kDecNonDigit), {{L"{Q}", q()}}));
       if (sign) return -1;
       ZenKakuSpaceAnalystNAW(x, line);
       return -4;
@@ -142,14 +144,14 @@ int TCorrectScode::CkAdrConst20NW(int line, int j) {
   if (c0 == L'#') {
     const int n = static_cast<int>(x.size()) - 1;
     const std::wstring nr = std::to_wstring(n);
-    if (CkHexMoziNAW(x) > 0) put(Sev::Err, FillSlots(T(kHexBadDigit), {{L"{Q}", q}}));
+    if (CkHexMoziNAW(x) > 0) put(Sev::Err, FillSlots(T(kHexBadDigit), {{L"{Q}", q()}}));
     if (n == 0) {
       con::Put(T(kHexEmpty));
       DiagEnd(Sev::Err);
       return -2;
     }
     if (n > 4) {
-      put(Sev::Err, FillSlots(T(kHexTooLong), {{L"{Q}", q}}));
+      put(Sev::Err, FillSlots(T(kHexTooLong), {{L"{Q}", q()}}));
       con::Put(FillSlots(T(kHexDigitCount), {{L"{n}", nr}}));
       DiagEnd(Sev::Err);
       return -7;
@@ -158,7 +160,7 @@ int TCorrectScode::CkAdrConst20NW(int line, int j) {
       put(Sev::Err,
           FillSlots(
               T(kHexTooShort),
-              {{L"{Q}", q}, {L"{n}", nr}, {L"{digits}", n == 1 ? L" digit. " : L" digits. "}}));
+              {{L"{Q}", q()}, {L"{n}", nr}, {L"{digits}", n == 1 ? L" digit. " : L" digits. "}}));
       return -9;
     }
     SetSecWord(s, HexStrToIntG(x, line, j - 1));
@@ -168,13 +170,14 @@ int TCorrectScode::CkAdrConst20NW(int line, int j) {
   // A label of the program or another program's name.
   if (IsCapital(c0)) {
     if (CkDaiNrMoziNAW(x) > 0) {
-      con::Put(q + L": ");
+      con::Put(q() + L": ");
       Diag(Sev::Err, line, kNameBadChar);
       ZenKakuMoziAnalyst(x.c_str(), line, L"");
       return -1;
     }
     if (x.size() > 8) {
-      put(Sev::Err, FillSlots(T(kNameTooLong), {{L"{Q}", q}, {L"{n}", std::to_wstring(x.size())}}));
+      put(Sev::Err,
+          FillSlots(T(kNameTooLong), {{L"{Q}", q()}, {L"{n}", std::to_wstring(x.size())}}));
       return -7;
     }
     const int p = b->GetPrgNrAtLineNW(line);
@@ -193,7 +196,7 @@ int TCorrectScode::CkAdrConst20NW(int line, int j) {
       def.LabelInUse = true;
       return 0;
     }
-    put(Sev::Err, FillSlots(T(kUndefined), {{L"{Q}", q}}));
+    put(Sev::Err, FillSlots(T(kUndefined), {{L"{Q}", q()}}));
     return -8;
   }
 
@@ -212,7 +215,7 @@ int TCorrectScode::CkAdrConst20NW(int line, int j) {
       if (b->SetLiteCharConstMryInNW(line, t) == 0) s.sec_word = s.vecLiteConst[0].abAdr;
       return 0;
     } else {
-      put(Sev::Err, FillSlots(T(kNoForm), {{L"{Q}", q}}));
+      put(Sev::Err, FillSlots(T(kNoForm), {{L"{Q}", q()}}));
       return -5;
     }
     // The pool address of the record replaced is kept until the address pass
@@ -226,7 +229,7 @@ int TCorrectScode::CkAdrConst20NW(int line, int j) {
     return 0;
   }
 
-  put(Sev::Err, FillSlots(T(kNoForm), {{L"{Q}", q}}));
+  put(Sev::Err, FillSlots(T(kNoForm), {{L"{Q}", q()}}));
   return -5;
 }
 

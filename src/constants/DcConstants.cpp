@@ -78,18 +78,20 @@ std::wstring Nr(long long n) { return std::to_wstring(n); }
 
 int TCorrectScode::hexNW(int line, int k) {
   const std::wstring x = DcOperand(line, k);
-  const std::wstring K = Nr(k + 1LL);
-  const std::wstring q = QoteStr(x);
+  // The operand's ordinal and the operand quoted, for the messages only.
+  auto K = [k]() { return Nr(k + 1LL); };
+  auto q = [&x]() { return QoteStr(x); };
   const long long n = x.empty() ? 0 : static_cast<long long>(x.size()) - 1;
   if (!x.empty() && CkHexMoziNAW(x) > 0)
-    Diag(Sev::Err, line, FillSlots(T(kHexBadDigit), {{L"{K}", K}, {L"{Q}", q}}));
+    Diag(Sev::Err, line, FillSlots(T(kHexBadDigit), {{L"{K}", K()}, {L"{Q}", q()}}));
   if (n > 4) {
-    Diag(Sev::Err, line, FillSlots(T(kHexTooLong), {{L"{K}", K}, {L"{Q}", q}, {L"{n}", Nr(n)}}));
+    Diag(Sev::Err, line,
+         FillSlots(T(kHexTooLong), {{L"{K}", K()}, {L"{Q}", q()}, {L"{n}", Nr(n)}}));
   } else if (n < 4) {
     const std::wstring only = FillSlots(n == 1 ? kOnlyOneEn : kOnlyNEn, {{L"{n}", Nr(n)}});
-    Diag(
-        Sev::Err, line,
-        FillSlots(T(kHexTooShort), {{L"{K}", K}, {L"{Q}", q}, {L"{n}", Nr(n)}, {L"{only}", only}}));
+    Diag(Sev::Err, line,
+         FillSlots(T(kHexTooShort),
+                   {{L"{K}", K()}, {L"{Q}", q()}, {L"{n}", Nr(n)}, {L"{only}", only}}));
   }
   return 0;
 }
@@ -115,14 +117,15 @@ int TCorrectScode::decNW(int line, int k) {
 
 int TCorrectScode::adrsNW(int line, int k) {
   const std::wstring x = DcOperand(line, k);
-  const std::wstring K = Nr(k + 1LL);
-  const std::wstring q = QoteStr(x);
+  // The operand's ordinal and the operand quoted, for the messages only.
+  auto K = [k]() { return Nr(k + 1LL); };
+  auto q = [&x]() { return QoteStr(x); };
   if (CkDaiNrMozi(x) != 0)
-    Diag(Sev::Err, line, FillSlots(T(kAdrBadChar), {{L"{K}", K}, {L"{Q}", q}}));
+    Diag(Sev::Err, line, FillSlots(T(kAdrBadChar), {{L"{K}", K()}, {L"{Q}", q()}}));
   if (x.size() > 8)
     Diag(Sev::Err, line,
          FillSlots(T(kAdrTooLong),
-                   {{L"{K}", K}, {L"{Q}", q}, {L"{n}", Nr(static_cast<long long>(x.size()))}}));
+                   {{L"{K}", K()}, {L"{Q}", q()}, {L"{n}", Nr(static_cast<long long>(x.size()))}}));
 
   const int p = b->IsLineIndex(line) ? b->GetPrgNrAtLineNW(line) : -1;
   const constants::NameRef ref = constants::FindName(x, p);
@@ -135,7 +138,7 @@ int TCorrectScode::adrsNW(int line, int k) {
     b->vecSrcW[ref.line].LabelInUse = true;
     return 0;
   }
-  Diag(Sev::Err, line, FillSlots(T(kAdrUndefined), {{L"{K}", K}, {L"{Q}", q}}));
+  Diag(Sev::Err, line, FillSlots(T(kAdrUndefined), {{L"{K}", K()}, {L"{Q}", q()}}));
   return ErrKazu;
 }
 

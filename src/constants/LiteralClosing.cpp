@@ -3,6 +3,7 @@
 // each line must end with its apostrophe, and before the first "=" the
 // blanks at commas go and a ";" ends the text. DC lines keep their text.
 #include <string>
+#include <utility>
 
 #include "analysis/TCorrectScode.h"
 #include "constants/ConstantsCommon.h"
@@ -42,7 +43,8 @@ int TCorrectScode::CkStrConstLiteralNW(int p) {
   for (int i = r.first; i < r.last; ++i) {
     TSrcDataW& s = b->vecSrcW[i];
     if (s.OpStr == L"DC") continue;
-    std::wstring t = s.OprndComStr;
+    // The field is edited in place; nothing below reads it but through t.
+    std::wstring& t = s.OprndComStr;
 
     // The blanks right after the first "=".
     const std::size_t eq = t.find(L'=');
@@ -73,7 +75,6 @@ int TCorrectScode::CkStrConstLiteralNW(int p) {
     }
 
     DeleteSpaceOf1stEqMaeNW(t);
-    s.OprndComStr = t;
   }
   return 0;
 }
@@ -124,6 +125,10 @@ int TCorrectScode::DeleteSpaceOf1stEqMaeNW(std::wstring& text) {
   if (text.empty() || text[0] == L'=') return 0;
   const std::size_t eq = text.find(L'=');
   const std::size_t stop = eq == std::wstring::npos ? text.size() : eq;
+  // Without a blank or a ";" before the "=" the text stays as it is.
+  bool edits = false;
+  for (std::size_t k = 0; k < stop && !edits; ++k) edits = IsBlankW(text[k]) || text[k] == L';';
+  if (!edits) return 0;
   std::wstring out;
   out.reserve(text.size());
   std::size_t r = 0;
@@ -144,7 +149,7 @@ int TCorrectScode::DeleteSpaceOf1stEqMaeNW(std::wstring& text) {
       out += L',';
       r = skipBlanks(r + 1);
     } else if (c == L';') {
-      text = out;
+      text = std::move(out);
       return 0;
     } else {
       out += c;
@@ -152,7 +157,7 @@ int TCorrectScode::DeleteSpaceOf1stEqMaeNW(std::wstring& text) {
     }
   }
   if (r < text.size()) out.append(text, r, std::wstring::npos);
-  text = out;
+  text = std::move(out);
   return 0;
 }
 

@@ -1,6 +1,10 @@
 // The canonical DC field split into its list of operands, each operand
 // judged by its first character, and the number of words the statement
 // takes.
+#include <cstddef>
+#include <string>
+#include <vector>
+
 #include "analysis/TCorrectScode.h"
 #include "dcds/DcdsText.h"
 #include "foundation/CToolStd.h"
@@ -43,6 +47,12 @@ int TCorrectScode::TakeOutOprndsAtDC_NW(int line, int start) {
   const std::wstring& s = rec.OprndComChH;
   const std::size_t n = s.size();
   std::size_t i = start < 0 ? 0 : static_cast<std::size_t>(start);
+  if (i < n) {
+    // At most one operand more than the commas after the start.
+    std::size_t commas = 0;
+    for (std::size_t k = i; k < n; ++k) commas += s[k] == L',' ? 1 : 0;
+    rec.vecOprndAtDC.reserve(commas + 1);
+  }
   while (i < n) {
     const std::size_t first = i;
     TOprndWChAtDC o;
@@ -72,11 +82,13 @@ int TCorrectScode::TakeOutOprndsAtDC_NW(int line, int start) {
 
 int TCorrectScode::CkDC_NW(int line) {
   if (!b->IsLineIndex(line)) return 0;
-  const std::vector<TOprndWChAtDC> list = b->vecSrcW[line].vecOprndAtDC;
+  // The checks below read the list and never change it.
+  const std::vector<TOprndWChAtDC>& list = b->vecSrcW[line].vecOprndAtDC;
   for (int k = 0; k < static_cast<int>(list.size()); ++k) {
-    const std::wstring s = tStd->TrimSpTab(list[k].Str);
-    if (s.empty()) continue;
-    const wchar_t c = s[0];
+    const std::wstring& raw = list[k].Str;
+    const std::size_t first = raw.find_first_not_of(L" \t");
+    if (first == std::wstring::npos) continue;
+    const wchar_t c = raw[first];
     if (c == L'#') {
       hexNW(line, k);
     } else if (IsDigit(c) || c == L'+' || c == L'-') {
@@ -87,6 +99,7 @@ int TCorrectScode::CkDC_NW(int line) {
     } else if (c == L'\'') {
       if (moziretsuNW(line, k) > 0) return 1;
     } else {
+      const std::wstring s = tStd->TrimSpTab(raw);
       con::Endl();
       DspHead(Sev::Err, line);
       con::Put(Fill(T(kBadFirst), L"{s}", QoteStr(s)));

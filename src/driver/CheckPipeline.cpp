@@ -1,8 +1,11 @@
 // The checks of a file: the programs found and named, then the first pass
 // over them, every check step of one program in its fixed order, program
 // after program, up to the first step that leaves an error.
+#include <string>
+
 #include "analysis/TCorrectScode.h"
 #include "driver/TGame.h"
+#include "foundation/LineRange.h"
 #include "foundation/TBasicData.h"
 #include "intake/CTakePrgOut.h"
 #include "link/LabelIndex.h"
@@ -10,6 +13,26 @@
 using qel::b;
 using qel::cs;
 using qel::tp;
+
+namespace {
+
+// Once a program's first pass is over, nothing reads its lines' working
+// copy, their opcode-and-operands text, their cut operand field or, but on
+// the START line, the copy of operand 1 again (the link pass and the
+// listings read the operands, the operand field and the source text):
+// their room goes back before the next program's pass.
+void ReleaseWorkingTexts(int p) {
+  const qel::LineRange r = qel::LineRange::Of(*b, p, true);
+  for (int i = r.first; i < r.last; ++i) {
+    qel::TSrcDataW& s = b->vecSrcW[i];
+    std::wstring().swap(s.tSrc);
+    std::wstring().swap(s.OpOprndComStr);
+    std::wstring().swap(s.OprndComChH);
+    if (s.OpStr != L"START") std::wstring().swap(s.Oprnd1Str);
+  }
+}
+
+}  // namespace
 
 int TGame::CkPrgInFileNW() {
   const int n = static_cast<int>(b->vecPrgW.size());
@@ -39,17 +62,19 @@ int TGame::CkPrgInFileNW() {
     cs->ExtractAllOprndsNW(p);
     if (GetErrorKazu() > 0) return r;
     {
-      // The statement checks look up the program's labels, which are
-      // fixed by now: one index for all of them.
+      // The statement checks, the constants' words and the address pass
+      // look up the program's labels, which are fixed by now: one index
+      // for all of them.
       const qel::link::LabelIndexScope labels(*b, p);
       cs->OpCkNW(p);
+      if (GetErrorKazu() > 0) return r;
+      cs->SetMryInAtDS_NW(p);
+      cs->SetMryInAtDC_NW(p);
+      if (GetErrorKazu() > 0) return r;
+      cs->AdrCkNW(p);
+      if (GetErrorKazu() > 0) return r;
     }
-    if (GetErrorKazu() > 0) return r;
-    cs->SetMryInAtDS_NW(p);
-    cs->SetMryInAtDC_NW(p);
-    if (GetErrorKazu() > 0) return r;
-    cs->AdrCkNW(p);
-    if (GetErrorKazu() > 0) return r;
+    ReleaseWorkingTexts(p);
   }
   return r;
 }

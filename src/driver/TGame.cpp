@@ -229,11 +229,11 @@ int TGame::FightNW() {
       con::Put(m->GetLang() != 0 ? kAssembled.en : kAssembled.ja);
       con::Flush();
       m->DspAssembledMsg(GetAssembledRegMryTextName());
-      m->DspRegMemoryNW(GetAssembledRegMryTextName());
+      if (m->DspRegMemoryNW(GetAssembledRegMryTextName()) == 0) m->DspAssembledSaved();
       if (OnWarnKazu() == 0) {
         m->RunNW();
         m->DspExecutedMsg(GetResultantRegMryTextName());
-        m->DspRegMemoryNW(GetResultantRegMryTextName());
+        if (m->DspRegMemoryNW(GetResultantRegMryTextName()) == 0) m->DspExecutedSaved();
       }
     }
     cs->CorrectScodeUnSetW();

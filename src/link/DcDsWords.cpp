@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cwchar>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/TCorrectScode.h"
@@ -123,7 +124,7 @@ int TCorrectScode::SetMryInAtDC_NW(int p) {
       if (k != n - 1) text += L',';
     }
     s.word_kazu = total;
-    s.OprndComStr = text;
+    s.OprndComStr = std::move(text);
   }
   return 0;
 }

@@ -7,9 +7,11 @@
 // the look-ups scan the lines themselves; the answers are the same.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "foundation/TBasicData.h"
 
@@ -33,9 +35,16 @@ class LabelIndexScope {
 
   const TBasicData* store_;
   int prg_;
-  // The keys are views of the records' own texts, which do not change
-  // while a scope is open.
-  std::unordered_map<std::wstring_view, int> labels_;
+  // The program's labels in an open-addressed table: a slot holds the hash
+  // of a label and its line, or line -1 when empty. The texts themselves
+  // are the records', which do not change while a scope is open.
+  struct Slot {
+    std::uint32_t hash;
+    int line;
+  };
+  std::vector<Slot> labels_;
+  std::uint32_t mask_ = 0;
+  // The keys are views of the records' own texts.
   std::unordered_map<std::wstring_view, int> names_;
   LabelIndexScope* outer_;
 };

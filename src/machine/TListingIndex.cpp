@@ -1,6 +1,7 @@
 #include "machine/TListingIndex.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <numeric>
 #include <queue>
@@ -28,17 +29,28 @@ TListingIndex::TListingIndex(const TBasicData& store) {
   // so the lists come out sorted by address.
   long long highest = -1;
   bool any = false;
+  std::size_t labelled = 0;
+  std::size_t literals = 0;
+  for (const TSrcDataW& s : lines) {
+    labelled += s.Label.empty() ? 0 : 1;
+    literals += s.vecLiteConst.size() == 1 ? 1 : 0;
+  }
+  labels_.reserve(labelled);
   for (const TSrcDataW& s : lines) {
     if (s.Label.empty()) continue;
     if ((!any || highest <= s.abAdr) && 0 <= s.abAdr && s.abAdr < kAdrKazu) {
       if (!labels_.empty() && labels_.back().adr == s.abAdr) {
         Labels& l = labels_.back();
-        if (l.one != nullptr) l.many = *l.one;
-        l.one = nullptr;
-        l.many += L' ';
-        l.many += s.Label;
+        if (l.one != nullptr) {
+          l.many = static_cast<int>(many_.size());
+          many_.push_back(*l.one);
+          l.one = nullptr;
+        }
+        std::wstring& joined = many_[static_cast<std::size_t>(l.many)];
+        joined += L' ';
+        joined += s.Label;
       } else {
-        labels_.push_back({s.abAdr, &s.Label, std::wstring()});
+        labels_.push_back({s.abAdr, -1, &s.Label});
       }
     }
     if (!any || s.abAdr > highest) highest = s.abAdr;
@@ -48,7 +60,7 @@ TListingIndex::TListingIndex(const TBasicData& store) {
   // The claims in the order of the single look-up: lines by the words they
   // cover, the first line first, then the literal pools, program by program.
   std::vector<Claim> claims;
-  claims.reserve(static_cast<std::size_t>(nLines));
+  claims.reserve(static_cast<std::size_t>(nLines) + literals);
   auto claim = [&](long long lo, long long hi, int line) {
     lo = std::max(lo, 0LL);
     hi = std::min(hi, static_cast<long long>(kAdrKazu) - 1);
@@ -58,6 +70,7 @@ TListingIndex::TListingIndex(const TBasicData& store) {
     const TSrcDataW& s = lines[i];
     if (s.word_kazu > 0) claim(s.abAdr, static_cast<long long>(s.abAdr) + s.word_kazu - 1, i);
   }
+  const std::size_t lineClaims = claims.size();
   for (const TPrgDataW& p : store.vecPrgW) {
     const int from = std::max(p.StartLine, 0);
     const int to = std::min(p.EndLine, nLines);
@@ -80,11 +93,14 @@ TListingIndex::TListingIndex(const TBasicData& store) {
   const std::size_t n = claims.size();
   std::vector<std::size_t> byLo(n);
   std::iota(byLo.begin(), byLo.end(), std::size_t{0});
-  if (!std::is_sorted(byLo.begin(), byLo.end(),
-                      [&](std::size_t x, std::size_t y) { return claims[x].lo < claims[y].lo; })) {
-    std::stable_sort(byLo.begin(), byLo.end(),
-                     [&](std::size_t x, std::size_t y) { return claims[x].lo < claims[y].lo; });
-  }
+  const auto lower = [&](std::size_t x, std::size_t y) { return claims[x].lo < claims[y].lo; };
+  // The lines' claims mostly come in address order already, and so do the
+  // pools': two sorted runs are merged, which keeps the claim order among
+  // equal addresses just as a stable sort does.
+  const auto mid = byLo.begin() + static_cast<std::ptrdiff_t>(lineClaims);
+  if (!std::is_sorted(byLo.begin(), mid, lower)) std::stable_sort(byLo.begin(), mid, lower);
+  if (!std::is_sorted(mid, byLo.end(), lower)) std::stable_sort(mid, byLo.end(), lower);
+  std::inplace_merge(byLo.begin(), mid, byLo.end(), lower);
   std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<std::size_t>> active;
   std::size_t next = 0;
   long long x = 0;
@@ -142,14 +158,16 @@ const std::wstring& TListingIndex::LabelsAt(int adr) const {
   }
   labelHint_ = k;
   if (k == n || labels_[k].adr != adr) return none_;
-  return labels_[k].one != nullptr ? *labels_[k].one : labels_[k].many;
+  return labels_[k].one != nullptr ? *labels_[k].one
+                                   : many_[static_cast<std::size_t>(labels_[k].many)];
 }
 
 int TListingIndex::LongestLabelsUpTo(int last) const {
   std::size_t longest = 0;
   for (const Labels& l : labels_) {
     if (l.adr > last) break;
-    longest = std::max(longest, l.one != nullptr ? l.one->size() : l.many.size());
+    longest = std::max(
+        longest, l.one != nullptr ? l.one->size() : many_[static_cast<std::size_t>(l.many)].size());
   }
   return static_cast<int>(longest);
 }

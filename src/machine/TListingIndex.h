@@ -34,15 +34,16 @@ class TListingIndex {
     int line;
   };
   // The label list of an address that has one: the line's own label when
-  // it is alone there, else the labels joined.
+  // it is alone there, else the labels joined in many_[many].
   struct Labels {
     int adr;
+    int many;
     const std::wstring* one;
-    std::wstring many;
   };
   // Both sorted by address, neither with two entries for one address.
   std::vector<Run> runs_;
   std::vector<Labels> labels_;
+  std::vector<std::wstring> many_;
   std::wstring none_;
   // Where the last look-ups ended: the listing asks address after address.
   mutable std::size_t runHint_ = 0;

@@ -128,8 +128,12 @@ class Tcomet2 {
   }
 
   // Listing files.
+  // "---> " and the listing's name, before the listing is written; the
+  // Japanese note that it is saved follows once it has been written whole.
   int DspAssembledMsg(const char* name);
   int DspExecutedMsg(const char* name);
+  void DspAssembledSaved();
+  void DspExecutedSaved();
   int DspRegMemoryNW(const char* name);
   int DspMryOn4Mode(std::ostream& os, int v) const;
   void DspExecKazuHAtAdr(std::ostream& os, int adr) const;

@@ -21,28 +21,37 @@ namespace qel {
 static const Msg kAssembledNote = {L"\nアセンブルされたメモリの全容が保存してあります。", L""};
 static const Msg kExecutedNote = {L"\n実行後のメモリの全容が保存してあります。", L""};
 
-static int DspListingNote(int lang, const char* name, const Msg& note, int& stN) {
+static int DspListingArrow(int lang, const char* name) {
   con::Put("---> ");
   con::Put(name);
   con::Put(" ");
-  if (lang != 0) {
-    con::Endl();
-    return 0;
-  }
-  if (stN == 0) con::Put(note.ja);
-  ++stN;
+  if (lang != 0) con::Endl();
   con::Flush();
   return 0;
 }
 
-int Tcomet2::DspAssembledMsg(const char* name) {
-  static int stN = 0;
-  return DspListingNote(Lang, name, kAssembledNote, stN);
+// The Japanese note that the listing is saved: once a run, and only after
+// the file has been written whole.
+static void DspSavedNote(int lang, const Msg& note, int& stN) {
+  if (lang == 0 && stN == 0) {
+    con::Put(note.ja);
+    ++stN;
+    con::Flush();
+  }
 }
 
-int Tcomet2::DspExecutedMsg(const char* name) {
+int Tcomet2::DspAssembledMsg(const char* name) { return DspListingArrow(Lang, name); }
+
+int Tcomet2::DspExecutedMsg(const char* name) { return DspListingArrow(Lang, name); }
+
+void Tcomet2::DspAssembledSaved() {
   static int stN = 0;
-  return DspListingNote(Lang, name, kExecutedNote, stN);
+  DspSavedNote(Lang, kAssembledNote, stN);
+}
+
+void Tcomet2::DspExecutedSaved() {
+  static int stN = 0;
+  DspSavedNote(Lang, kExecutedNote, stN);
 }
 
 namespace {
@@ -107,6 +116,19 @@ char* PutDec(char* p, long long v, int width, bool sign = false) {
   return p;
 }
 
+// u (at most 99999) in decimal, right-aligned in 5 columns.
+char* PutDec5(char* p, std::uint32_t u) {
+  char d[5];
+  for (int k = 4; k >= 0; --k) {
+    d[k] = static_cast<char>('0' + u % 10);
+    u /= 10;
+  }
+  int lead = 0;
+  while (lead < 4 && d[lead] == '0') d[lead++] = ' ';
+  std::memcpy(p, d, 5);
+  return p + 5;
+}
+
 // The low 16 bits of v as 4 upper-case hexadecimal digits.
 char* PutHex4(char* p, std::uint32_t v) {
   static const char kHex[] = "0123456789ABCDEF";
@@ -136,9 +158,15 @@ char* PutWord(char* p, std::int32_t v) {
   p = PutChars(p, ":#");
   p = PutHex4(p, u);
   *p++ = ':';
-  p = PutDec(p, u, 5);
+  p = PutDec5(p, u);
   *p++ = ':';
-  p = PutDec(p, static_cast<int>(u ^ 0x8000u) - 0x8000, 6, true);
+  // The signed reading: a sign, then the magnitude, right-aligned in 6.
+  const bool negative = (u & 0x8000u) != 0;
+  const std::uint32_t mag = negative ? 0x10000u - u : u;
+  char* q = p;
+  p = PutDec5(p + 1, mag);
+  while (*++q == ' ') q[-1] = ' ';
+  q[-1] = negative ? '-' : '+';
   *p++ = ':';
   for (int shift = 12; shift >= 0; shift -= 4) {
     std::memcpy(p, kNibble[(u >> shift) & 0xFu], 5);
@@ -358,7 +386,7 @@ int Tcomet2::DspRegMemoryNW(const char* name) {
       p = out.Room(kRowRoom);
       *p++ = ':';
     } else {
-      p = PutDec(p, a, 5);
+      p = PutDec5(p, static_cast<std::uint32_t>(a));
       p = PutChars(p, ":       :");
     }
     p = PutWord(p, Memory[a]);
@@ -415,7 +443,7 @@ int Tcomet2::DspRegMemoryNW(const char* name) {
     *p++ = '#';
     p = PutHex4(p, static_cast<std::uint32_t>(a));
     *p++ = ':';
-    p = PutDec(p, a, 5);
+    p = PutDec5(p, static_cast<std::uint32_t>(a));
     *p++ = ':';
     for (int k = 0; k < stackPad; ++k) *p++ = ' ';
     *p++ = ':';

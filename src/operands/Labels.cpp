@@ -2,8 +2,10 @@
 // instruction, its first letter, its characters, its length, the register
 // names), then the first pair of equal labels in the program; after the first
 // pass, the labels that nothing refers to.
+#include <cstddef>
+#include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "analysis/TCorrectScode.h"
 #include "foundation/CToolStd.h"
@@ -56,9 +58,12 @@ int TCorrectScode::Label30GNW(int first, int last) {
     const std::wstring& w = line.tSrc;
     line.Label.clear();
     if (w.empty() || IsBlank(w[0])) continue;
-    const std::size_t p = w.find_first_of(L" \t");
-    line.Label = w.substr(0, p);
-    if (p != std::wstring::npos && w.find_first_not_of(L" \t", p) != std::wstring::npos) continue;
+    std::size_t p = 0;
+    while (p < w.size() && w[p] != L' ' && w[p] != L'\t') ++p;
+    line.Label.assign(w, 0, p);
+    std::size_t rest = p;
+    while (rest < w.size() && (w[rest] == L' ' || w[rest] == L'\t')) ++rest;
+    if (rest < w.size()) continue;
     // This message speaks the store's language.
     b->DspHead(Sev::Err, i);
     con::Put(Fill(b->T(kNoInstruction), L"{q}", QoteStr(tStd->TrimSpTab(w))));
@@ -94,7 +99,7 @@ int TCorrectScode::Label30GNW(int first, int last) {
     const std::wstring& label = b->vecSrcW[i].Label;
     if (label.empty()) continue;
     for (int r = 0; r < 9 && YoYakuGoW[r] != nullptr; ++r) {
-      if (label == YoYakuGoW[r]) {
+      if (label[0] == YoYakuGoW[r][0] && label == YoYakuGoW[r]) {
         Diag(Sev::Err, i, T(kReserved));
         break;
       }
@@ -111,23 +116,35 @@ int TCorrectScode::Label30GNW(int first, int last) {
 int TCorrectScode::CkLabelDoubleNW(int first, int last) {
   if (first < 0) first = 0;
   if (last >= static_cast<int>(b->vecSrcW.size())) last = static_cast<int>(b->vecSrcW.size()) - 1;
+  // An open-addressed table of the labels met so far: the hash of a label,
+  // its first line and its second (-1 until there is one); first -1 marks
+  // an empty slot.
   struct Seen {
+    std::uint32_t hash;
     int first;
     int second;
   };
-  std::unordered_map<std::wstring, Seen> seen;
+  std::size_t size = 16;
+  while (size < 2 * static_cast<std::size_t>(last >= first ? last - first + 1 : 0)) size *= 2;
+  std::vector<Seen> seen(size, Seen{0, -1, -1});
+  const std::size_t mask = size - 1;
   int bestI = -1;
   int bestJ = -1;
   for (int i = first; i <= last; ++i) {
     const std::wstring& label = b->vecSrcW[i].Label;
     if (label.empty()) continue;
-    auto it = seen.find(label);
-    if (it == seen.end()) {
-      seen.emplace(label, Seen{i, -1});
-    } else if (it->second.second < 0) {
-      it->second.second = i;
-      if (bestI < 0 || it->second.first < bestI) {
-        bestI = it->second.first;
+    std::uint32_t h = 2166136261u;
+    for (wchar_t c : label) h = (h ^ static_cast<std::uint32_t>(c)) * 16777619u;
+    std::size_t k = h & mask;
+    while (seen[k].first >= 0 && (seen[k].hash != h || b->vecSrcW[seen[k].first].Label != label))
+      k = (k + 1) & mask;
+    Seen& e = seen[k];
+    if (e.first < 0) {
+      e = Seen{h, i, -1};
+    } else if (e.second < 0) {
+      e.second = i;
+      if (bestI < 0 || e.first < bestI) {
+        bestI = e.first;
         bestJ = i;
       }
     }

@@ -3,7 +3,9 @@
 // away in the same program and the next program, literals and DC address
 // constants. BM_ReadAndCheck reads it and takes it through the checks and
 // the first pass; BM_Assemble goes on through the link pass and writes
-// both listings. Items processed are source lines.
+// both listings. BM_SmallRoad takes small programs the whole road a user's
+// run takes: read, checks, link, first listing, run, second listing. Items
+// processed are source lines.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -75,6 +77,61 @@ std::string WriteSource(int linesPerProgram) {
   return dir;
 }
 
+// Small programs as users write them; none reads input.
+const char* const kSmallPrograms[] = {
+    // Two lines of output.
+    "HELLO\tSTART\n"
+    "\tOUT\tGREET,GLEN\t; first line\n"
+    "\tOUT\tSECOND,SLEN\t; second line\n"
+    "\tRET\n"
+    "GREET\tDC\t'Hello, World!'\n"
+    "GLEN\tDC\t13\n"
+    "SECOND\tDC\t'It''s COMET II speaking: 2 + 2 = 4.'\n"
+    "SLEN\tDC\t34\n"
+    "\tEND\n",
+    // A loop over a table, a subroutine and the stack.
+    "MAIN\tSTART\n"
+    "\tLAD\tGR1,0\n"
+    "\tLAD\tGR2,0\n"
+    "LOOP\tADDA\tGR2,TBL,GR1\n"
+    "\tLAD\tGR1,1,GR1\n"
+    "\tCPA\tGR1,=5\n"
+    "\tJMI\tLOOP\n"
+    "\tST\tGR2,SUM\n"
+    "\tCALL\tSHOW\n"
+    "\tRET\n"
+    "TBL\tDC\t3,1,4,1,5\n"
+    "SUM\tDS\t1\n"
+    "\tEND\n"
+    "SHOW\tSTART\n"
+    "\tRPUSH\n"
+    "\tLD\tGR1,LEN\n"
+    "\tSLL\tGR1,2\n"
+    "\tOUT\tMSG,LEN\n"
+    "\tRPOP\n"
+    "\tRET\n"
+    "MSG\tDC\t'sum shown'\n"
+    "LEN\tDC\t9\n"
+    "\tEND\n",
+};
+
+// Small program k in a new temporary folder as big.casl; the folder, or ""
+// when none could be made.
+std::string WriteSmallSource(int k) {
+  char dir[] = "/tmp/tavrelon-bench-XXXXXX";
+  if (mkdtemp(dir) == nullptr) return "";
+  std::ofstream out(std::string(dir) + "/big.casl");
+  out << kSmallPrograms[k];
+  return dir;
+}
+
+// The number of lines of a source text.
+int LineCount(const char* text) {
+  int n = 0;
+  for (; *text != '\0'; ++text) n += *text == '\n' ? 1 : 0;
+  return n;
+}
+
 // Reading the file and the driver's checks up to the end of the first
 // pass: the error count.
 int ReadAndCheck(TGame& game, const std::string& path) {
@@ -107,10 +164,29 @@ int Assemble(TGame& game, const std::string& path) {
   return 0;
 }
 
+// The driver's whole road for a file: Assemble's, with the run between the
+// two listings.
+int WholeRoad(TGame& game, const std::string& path) {
+  using qel::b;
+  using qel::m;
+  const int errors = ReadAndCheck(game, path);
+  if (errors != 0) return errors;
+  m->SetComet2();
+  m->SetLang(b->GetLang());
+  b->InitRegMryNW();
+  if (game.LinkNW() < 0) return -1;
+  m->SrcFileName = path;
+  m->DspRegMemoryNW(game.GetAssembledRegMryTextName());
+  m->RunNW();
+  m->DspRegMemoryNW(game.GetResultantRegMryTextName());
+  m->UnSetComet2();
+  return 0;
+}
+
+// Runs Road on big.casl in the folder dir (which it removes) with the
+// console sent to /dev/null; `lines` is the file's line count.
 template <int (*Road)(TGame&, const std::string&)>
-void BM_Road(benchmark::State& state) {
-  const int linesPerProgram = static_cast<int>(state.range(0)) / kPrograms;
-  const std::string dir = WriteSource(linesPerProgram);
+void RunRoad(benchmark::State& state, const std::string& dir, int lines) {
   char here[4096];
   if (dir.empty() || getcwd(here, sizeof here) == nullptr || chdir(dir.c_str()) != 0) {
     state.SkipWithError("no temporary folder");
@@ -140,10 +216,16 @@ void BM_Road(benchmark::State& state) {
        {"big.casl", "tavrelon.ini", "aaAssembledRegMry.txt", "aaResultantRegMry.txt"})
     std::remove(f);
   if (chdir(here) != 0 || rmdir(dir.c_str()) != 0) state.SkipWithError("temporary folder left");
-  if (result != 0) state.SkipWithError("the generated source does not assemble");
-  state.SetItemsProcessed(state.iterations() * linesPerProgram * kPrograms);
-  state.counters["lines"] = static_cast<double>(linesPerProgram * kPrograms);
+  if (result != 0) state.SkipWithError("the source does not assemble");
+  state.SetItemsProcessed(state.iterations() * lines);
+  state.counters["lines"] = static_cast<double>(lines);
   state.counters["words"] = static_cast<double>(words);
+}
+
+template <int (*Road)(TGame&, const std::string&)>
+void BM_Road(benchmark::State& state) {
+  const int linesPerProgram = static_cast<int>(state.range(0)) / kPrograms;
+  RunRoad<Road>(state, WriteSource(linesPerProgram), linesPerProgram * kPrograms);
 }
 
 }  // namespace
@@ -153,3 +235,10 @@ void BM_ReadAndCheck(benchmark::State& state) { BM_Road<ReadAndCheck>(state); }
 void BM_Assemble(benchmark::State& state) { BM_Road<Assemble>(state); }
 BENCHMARK(BM_ReadAndCheck)->Arg(16248)->Arg(32496)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Assemble)->Arg(16248)->Arg(32496)->Unit(benchmark::kMillisecond);
+
+// The whole road of small program k.
+void BM_SmallRoad(benchmark::State& state) {
+  const int k = static_cast<int>(state.range(0));
+  RunRoad<WholeRoad>(state, WriteSmallSource(k), LineCount(kSmallPrograms[k]));
+}
+BENCHMARK(BM_SmallRoad)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);

@@ -50,6 +50,8 @@ TEST_F(ConstantsTest, CharacterLiteralClosingAndCleanUp) {
       {L"LD", L"GR1,= 1", L"GR1,=1", "", 0},
       {L"LD", L"A  , B", L"A ,B", "", 0},
       {L"LD", L"A ;B", L"A ", "", 0},
+      {L"LD", L"A;B", L"A", "", 0},
+      {L"LD", L"GR1,A;=1", L"GR1,A", "", 0},
       {L"LD", L"GR1,='A;B'", L"GR1,='A;B'", "", 0},
       {L"LD", L"='A',='B", L"='A',='B", "", 0},
       {L"LD", L"GR1,=''''", L"GR1,=''''", "", 0},

@@ -235,4 +235,33 @@ TEST_F(LinkTest, AWarningOfTheAddressOperandIsPrintedInBothPasses) {
   EXPECT_EQ(Words(0, 4), (Image{0, 0x1010, 4, 0x8100}));
 }
 
+TEST_F(LinkTest, ManyLabelsEachFoundAtItsOwnAddressInBothPrograms) {
+  // Enough labels that the look-up table must grow and probe; every LD names
+  // a label from the far end, so a wrong match shows as a wrong address. The
+  // second program starts at an entry label and holds the same labels: each
+  // program finds its own.
+  const int n = 40;
+  std::string src;
+  for (int prg = 0; prg < 2; ++prg) {
+    src += prg == 0 ? "MAIN\tSTART\n" : "SUB\tSTART\tL7\n";
+    for (int k = 0; k < n; ++k) src += "\tLD\tGR1,L" + std::to_string(n - 1 - k) + "\n";
+    src += "\tRET\n";
+    for (int k = 0; k < n; ++k)
+      src += "L" + std::to_string(k) + "\tDC\t" + std::to_string(k) + "\n";
+    src += "\tEND\n";
+  }
+  ASSERT_EQ(Assemble(src), 0);
+  // Program 1: START 1 word, n LDs of 2, RET, then the n constants.
+  const int data1 = 1 + 2 * n + 1;
+  const int start2 = data1 + n;
+  // Program 2: JUMP to L7 in 2 words, then the same layout.
+  const int data2 = start2 + 2 + 2 * n + 1;
+  EXPECT_EQ(Words(start2, 2), (Image{0x6400, data2 + 7}));
+  for (int k = 0; k < n; ++k) {
+    EXPECT_EQ(Mem(1 + 2 * k + 1), data1 + n - 1 - k) << k;
+    EXPECT_EQ(Mem(start2 + 2 + 2 * k + 1), data2 + n - 1 - k) << k;
+    EXPECT_EQ(Mem(data2 + k), k) << k;
+  }
+}
+
 }  // namespace

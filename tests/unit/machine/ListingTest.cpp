@@ -314,8 +314,10 @@ TEST(ListingNotesDeathTest, OncePerProcess) {
   GTEST_FLAG_SET(death_test_style, "fast");
   auto check = [](bool executed) {
     const char* kName = executed ? "aaResultantRegMry.txt" : "aaAssembledRegMry.txt";
+    // The arrow before the listing is written, the note after it.
     auto call = [&](const char* name) {
-      return executed ? m->DspExecutedMsg(name) : m->DspAssembledMsg(name);
+      executed ? m->DspExecutedMsg(name) : m->DspAssembledMsg(name);
+      executed ? m->DspExecutedSaved() : m->DspAssembledSaved();
     };
     const std::string note = executed ? "\n実行後のメモリの全容が保存してあります。"
                                       : "\nアセンブルされたメモリの全容が保存してあります。";
@@ -333,6 +335,37 @@ TEST(ListingNotesDeathTest, OncePerProcess) {
   };
   EXPECT_EXIT(check(false), ::testing::ExitedWithCode(0), "");
   EXPECT_EXIT(check(true), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(ListingWords, TheFiveNotationsOfTheLow16Bits) {
+  struct Case {
+    int v;
+    const char* row;
+  };
+  const Case cases[] = {
+      {0, "    :#0000:    0:    +0: 0000 0000 0000 0000:"},
+      {10, "    :#000A:   10:   +10: 0000 0000 0000 1010:"},
+      {31, "    :#001F:   31:   +31: 0000 0000 0001 1111:"},
+      {32, " ' ':#0020:   32:   +32: 0000 0000 0010 0000:"},
+      {65, " 'A':#0041:   65:   +65: 0000 0000 0100 0001:"},
+      {126, " '~':#007E:  126:  +126: 0000 0000 0111 1110:"},
+      {127, "    :#007F:  127:  +127: 0000 0000 0111 1111:"},
+      {9999, "    :#270F: 9999: +9999: 0010 0111 0000 1111:"},
+      {10000, "    :#2710:10000:+10000: 0010 0111 0001 0000:"},
+      {32767, "    :#7FFF:32767:+32767: 0111 1111 1111 1111:"},
+      {32768, "    :#8000:32768:-32768: 1000 0000 0000 0000:"},
+      {40000, "    :#9C40:40000:-25536: 1001 1100 0100 0000:"},
+      {65526, "    :#FFF6:65526:   -10: 1111 1111 1111 0110:"},
+      {65535, "    :#FFFF:65535:    -1: 1111 1111 1111 1111:"},
+      // Only the low 16 bits count.
+      {-1, "    :#FFFF:65535:    -1: 1111 1111 1111 1111:"},
+      {0x12345, "    :#2345: 9029: +9029: 0010 0011 0100 0101:"},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream os;
+    m->DspMryOn4Mode(os, c.v);
+    EXPECT_EQ(os.str(), c.row) << c.v;
+  }
 }
 
 TEST(MachineLabels, CollectAllLabelsAtSameAbAdr) {

@@ -121,6 +121,21 @@ TEST_F(OperandsTest, DuplicateLabels) {
   }
 }
 
+TEST_F(OperandsTest, DuplicateLabelAmongManyIsTheEarliest) {
+  // Sixty labels, then L40 and L5 again: L5 is defined first, so its pair
+  // is the one reported although L40's second line comes earlier.
+  std::vector<std::wstring> lines = {L"PRG\tSTART"};
+  for (int k = 0; k < 60; ++k) lines.push_back(L"L" + std::to_wstring(k) + L"\tNOP");
+  lines.push_back(L"L40\tNOP");
+  lines.push_back(L"L5\tNOP");
+  lines.push_back(L"\tEND");
+  Program(lines);
+  EXPECT_EQ(Labels(),
+            "Error : The label L5 is already defined. Duplication of the same label of L5. line=7 "
+            "and line=63 All of the labels must be unique in a program. ");
+  EXPECT_EQ(cs->ErrKazu, 1);
+}
+
 TEST_F(OperandsTest, SameLabelInTwoProgramsIsAllowed) {
   AddProgram({L"ONE\tSTART", L"A\tNOP", L"\tEND"});
   AddProgram({L"TWO\tSTART", L"A\tNOP", L"\tEND"});
