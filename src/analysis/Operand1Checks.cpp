@@ -1,6 +1,8 @@
 // The first operand of a machine instruction, checked by the form of the
 // instruction: register first, register only (POP), address first. Each
 // check returns the running error count, which stops the encoding.
+#include <string_view>
+
 #include "analysis/TCorrectScode.h"
 #include "foundation/CToolStd.h"
 #include "foundation/Console.h"
@@ -8,6 +10,8 @@
 #include "foundation/TextFill.h"
 
 namespace qel {
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -107,11 +111,11 @@ int TCorrectScode::CkOpType3OprndOneIsAdr(int line, std::wstring op, std::wstrin
   const Msg* what = &kA3Else;
   if (IsJumpGroupOp(op)) {
     what = &kA3Jump;
-  } else if (op == L"CALL") {
+  } else if (op == L"CALL"sv) {
     what = &kA3Call;
-  } else if (op == L"PUSH") {
+  } else if (op == L"PUSH"sv) {
     what = &kA3Push;
-  } else if (op == L"SVC") {
+  } else if (op == L"SVC"sv) {
     what = &kA3Svc;
     DspHead(Sev::Err, line);
   }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "analysis/TCorrectScode.h"
@@ -13,6 +14,8 @@
 #include "foundation/TBasicData.h"
 
 namespace qel {
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -28,7 +31,7 @@ int TCorrectScode::operand20mNW(int prg) {
   const LineRange r = LineRange::Of(*b, prg, true);
   for (int k = r.first; k < r.last; ++k) {
     TSrcDataW& line = b->vecSrcW[k];
-    if (line.OpStr == L"DC") continue;
+    if (line.OpStr == L"DC"sv) continue;
     for (int n = 1; n <= 4; ++n) line.OprndChH(n)->clear();
     // An empty field, or one too long to split (already reported).
     if (line.OprndComChH.empty() ||
@@ -149,13 +152,13 @@ int TCorrectScode::ExtractAllOprndsNW(int prg) {
     Kind kind = kOther;
     if (IsJumpGroupOp(op) || IsCallPushSvcGroupOp(op)) {
       kind = kTwoWords;
-    } else if (op == L"POP" || op == L"DS") {
+    } else if (op == L"POP"sv || op == L"DS"sv) {
       kind = kPopDs;
     } else if (IsNoOprndGroupOp(op)) {
       kind = kNoOperand;
-    } else if (op == L"START") {
+    } else if (op == L"START"sv) {
       kind = kStart;
-    } else if (op == L"DC") {
+    } else if (op == L"DC"sv) {
       kind = kDc;
     }
     kinds.emplace(op, kind);

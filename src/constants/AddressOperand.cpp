@@ -4,6 +4,7 @@
 // address pass of the first pass and again in the link pass.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "analysis/TCorrectScode.h"
 #include "constants/ConstantsCommon.h"
@@ -11,6 +12,8 @@
 #include "foundation/TBasicData.h"
 
 namespace qel {
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -187,7 +190,7 @@ int TCorrectScode::CkAdrConst20NW(int line, int j) {
       SetSecWord(s, other.AbAdrAtStart);
       other.PrgNameInUse = true;
       s.LabelInUse = true;
-      if (s.OpStr != L"CALL" && s.OpStr != L"LAD") Diag(Sev::Warn, line, kOtherPrg);
+      if (s.OpStr != L"CALL"sv && s.OpStr != L"LAD"sv) Diag(Sev::Warn, line, kOtherPrg);
       return 0;
     }
     if (ref.line >= 0) {

@@ -3,6 +3,7 @@
 // each line must end with its apostrophe, and before the first "=" the
 // blanks at commas go and a ";" ends the text. DC lines keep their text.
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "analysis/TCorrectScode.h"
@@ -12,6 +13,8 @@
 #include "foundation/TBasicData.h"
 
 namespace qel {
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -42,7 +45,7 @@ int TCorrectScode::CkStrConstLiteralNW(int p) {
   const LineRange r = LineRange::Of(*b, p, false);
   for (int i = r.first; i < r.last; ++i) {
     TSrcDataW& s = b->vecSrcW[i];
-    if (s.OpStr == L"DC") continue;
+    if (s.OpStr == L"DC"sv) continue;
     // The field is edited in place; nothing below reads it but through t.
     std::wstring& t = s.OprndComStr;
 

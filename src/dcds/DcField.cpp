@@ -4,6 +4,7 @@
 // reports what is left of a bad layout and hands the field to the split.
 // Text inside a character constant is never touched.
 #include <algorithm>
+#include <string_view>
 
 #include "analysis/TCorrectScode.h"
 #include "dcds/DcdsText.h"
@@ -13,6 +14,8 @@
 #include "foundation/TextFill.h"
 
 namespace qel {
+
+using namespace std::string_view_literals;
 
 using dcds::CloseOfCharConst;
 
@@ -166,7 +169,7 @@ int TCorrectScode::OprndAtDCtoChH_NW(int line) {
 }
 
 int TCorrectScode::OprndAtDC_NW(int line) {
-  if (!b->IsLineIndex(line) || b->vecSrcW[line].OpStr != L"DC") {
+  if (!b->IsLineIndex(line) || b->vecSrcW[line].OpStr != L"DC"sv) {
     con::Put("Prg. Error: A line at DC should have been called. ");
     return -1;
   }
@@ -184,7 +187,7 @@ int TCorrectScode::OprndAtDC_NW(int line) {
 }
 
 int TCorrectScode::dc40NW(int line, int start) {
-  if (!b->IsLineIndex(line) || b->vecSrcW[line].OpStr != L"DC") {
+  if (!b->IsLineIndex(line) || b->vecSrcW[line].OpStr != L"DC"sv) {
     con::Put("Prg. Error: tOp=");
     if (b->IsLineIndex(line)) con::Put(b->vecSrcW[line].OpStr);
     con::Endl();

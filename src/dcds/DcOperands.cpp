@@ -3,6 +3,7 @@
 // takes.
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/TCorrectScode.h"
@@ -14,6 +15,8 @@
 #include "foundation/TextFill.h"
 
 namespace qel {
+
+using namespace std::string_view_literals;
 
 using dcds::CloseOfCharConst;
 
@@ -116,7 +119,7 @@ int TCorrectScode::CkDC_NW(int line) {
 }
 
 int TCorrectScode::SetWordKazuAtDC_NW(int line) {
-  if (!b->IsLineIndex(line) || b->vecSrcW[line].OpStr != L"DC") return -1;
+  if (!b->IsLineIndex(line) || b->vecSrcW[line].OpStr != L"DC"sv) return -1;
   TSrcDataW& rec = b->vecSrcW[line];
   // The words are counted on the list as it stands; nothing here changes it.
   const std::vector<TOprndWChAtDC>& list = rec.vecOprndAtDC;

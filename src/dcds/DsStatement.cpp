@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cwctype>
 #include <limits>
+#include <string_view>
 
 #include "analysis/TCorrectScode.h"
 #include "dcds/DcdsText.h"
@@ -13,6 +14,8 @@
 #include "foundation/TBasicData.h"
 
 namespace qel {
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -89,7 +92,7 @@ int64_t ReadDecimal(const std::wstring& s, std::size_t& used) {
 }  // namespace
 
 int TCorrectScode::OprndAtDS_NW(int line) {
-  if (!b->IsLineIndex(line) || b->vecSrcW[line].OpStr != L"DS") {
+  if (!b->IsLineIndex(line) || b->vecSrcW[line].OpStr != L"DS"sv) {
     con::Put("Prg. Error: ");
     if (b->IsLineIndex(line)) con::Put(b->vecSrcW[line].OpStr);
     con::Put(" should have been DS.");
@@ -121,7 +124,7 @@ int TCorrectScode::OprndAtDS_NW(int line) {
 }
 
 int TCorrectScode::SetWordKazuAtDS_NW(int line) {
-  if (!b->IsLineIndex(line) || b->vecSrcW[line].OpStr != L"DS") {
+  if (!b->IsLineIndex(line) || b->vecSrcW[line].OpStr != L"DS"sv) {
     con::Put("Prg. Error: ");
     return 0;
   }

@@ -5,6 +5,7 @@
 //   POP GR2; POP GR1.
 // Both operands name labels of the line's own program.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/TCorrectScode.h"
@@ -17,6 +18,8 @@
 #include "link/LabelIndex.h"
 
 namespace qel {
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -200,7 +203,7 @@ int TCorrectScode::InOut1NW(int line) {
   put(b->vecSrcW[l2].abAdr);
   put(0xF000);
 
-  put(rec.OpStr == L"IN" ? 0x0001 : 0x0002);
+  put(rec.OpStr == L"IN"sv ? 0x0001 : 0x0002);
   put(0x7120);
   put(0x7110);
   return 0;

@@ -1,10 +1,14 @@
 // The RPUSH and RPOP macro instructions: GR1 to GR7 saved on the stack and
 // restored, GR0 left alone. RPUSH is seven PUSH 0,GRn (GR1 first), RPOP
 // seven POP GRn (GR7 first), so an RPOP undoes the RPUSH before it.
+#include <string_view>
+
 #include "analysis/TCorrectScode.h"
 #include "foundation/TBasicData.h"
 
 namespace qel {
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -43,10 +47,10 @@ void Place(int line, int& rl, int& ab, const int* words, int count) {
 int TCorrectScode::macroR2NW(int line) {
   if (!b->IsLineIndex(line)) return 0;
   const std::wstring& op = b->vecSrcW[line].OpStr;
-  if (op == L"RPUSH") {
+  if (op == L"RPUSH"sv) {
     b->vecSrcW[line].word_kazu = kRPushWords;
     rpush2NW(line);
-  } else if (op == L"RPOP") {
+  } else if (op == L"RPOP"sv) {
     b->vecSrcW[line].word_kazu = kRPopWords;
     rpop2NW(line);
   }

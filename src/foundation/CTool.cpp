@@ -1,6 +1,8 @@
 #include "foundation/CTool.h"
 
 #include <initializer_list>
+#include <string>
+#include <string_view>
 
 #include "foundation/CToolStd.h"
 #include "foundation/Console.h"
@@ -51,9 +53,12 @@ std::wstring CTool::StrQoteW(const std::wstring& s) {
 }
 
 namespace {
-bool IsOneOf(const std::wstring& op, std::initializer_list<const wchar_t*> names) {
-  for (const wchar_t* n : names)
-    if (op == n) return true;
+// The names' lengths are known when the program is compiled, so a name of
+// another length is passed over without looking at its characters.
+bool IsOneOf(const std::wstring& op, std::initializer_list<std::wstring_view> names) {
+  const std::wstring_view o(op);
+  for (const std::wstring_view n : names)
+    if (o == n) return true;
   return false;
 }
 }  // namespace

@@ -1,6 +1,7 @@
 // Separation of the ';' comments from the statements. Each phase runs at
 // its own point of an assembly and finds the comment by its own rule.
 #include <string>
+#include <string_view>
 
 #include "analysis/TCorrectScode.h"
 #include "foundation/Console.h"
@@ -8,6 +9,8 @@
 #include "foundation/TBasicData.h"
 
 namespace qel {
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -21,7 +24,7 @@ bool IsNoCharConstOp(const std::wstring& op) {
 }
 
 // Opcodes whose operands may hold a literal or a character constant.
-bool IsCharConstOp(const std::wstring& op) { return CTool::IsLdGroupOp(op) || op == L"DC"; }
+bool IsCharConstOp(const std::wstring& op) { return CTool::IsLdGroupOp(op) || op == L"DC"sv; }
 
 // Calls f with each line of program prg from its START line to the line
 // before its END line, until f returns false.

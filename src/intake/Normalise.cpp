@@ -4,12 +4,15 @@
 // literals, everything from the first to the last apostrophe is kept as it
 // stands.
 #include <string>
+#include <string_view>
 
 #include "analysis/TCorrectScode.h"
 #include "foundation/CToolStd.h"
 #include "foundation/TBasicData.h"
 
 namespace qel {
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -119,13 +122,13 @@ std::wstring TCorrectScode::EraseSpaceMaeAtoComma(std::wstring s) {
 int TCorrectScode::TrimZenOprndComNW(int) {
   for (TSrcDataW& rec : b->vecSrcW) {
     if (rec.OpStr.empty() || rec.OprndComStr.empty()) continue;
-    if (IsCanonical(rec.OprndComStr, rec.OpStr == L"DC")) continue;
+    if (IsCanonical(rec.OprndComStr, rec.OpStr == L"DC"sv)) continue;
     std::wstring s = rec.OprndComStr;
     if (IsOpGroupNoLitCharConst(rec.OpStr)) {
       s = DeleteComAllLine(s);
       s = TabToSpaceAllLine(s);
       s = SpacesToASpaceAllLine(s);
-    } else if (rec.OpStr == L"DC") {
+    } else if (rec.OpStr == L"DC"sv) {
       s = DeleteComMaeQoteALine(s);
       s = TabToSpaceMaeQoteALine(s);
       s = SpacesToASpaceMaeQoteALine(s);

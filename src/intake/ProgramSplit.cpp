@@ -3,6 +3,7 @@
 // frame rules of the file and the program table of the store.
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/CToolStd.h"
@@ -11,6 +12,8 @@
 #include "intake/CTakePrgOut.h"
 
 namespace qel {
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -228,7 +231,7 @@ int CTakePrgOut::StartEnd20W() {
 
   // START lines.
   for (int i = 0; i < n; ++i)
-    if (OpFieldOf(src[i].tSrc) == L"START") {
+    if (OpFieldOf(src[i].tSrc) == L"START"sv) {
       LastStartLine = i;
       if (start.size() < static_cast<std::size_t>(kMaxPrgKazu)) b->StartLine[start.size()] = i;
       start.push_back(i);
@@ -248,7 +251,7 @@ int CTakePrgOut::StartEnd20W() {
 
   // END lines.
   for (int i = 0; i < n; ++i)
-    if (OpFieldOf(src[i].tSrc) == L"END") {
+    if (OpFieldOf(src[i].tSrc) == L"END"sv) {
       LastEndLine = i;
       if (end.size() < static_cast<std::size_t>(kMaxPrgKazu)) b->EndLine[end.size()] = i;
       end.push_back(i);
@@ -367,7 +370,7 @@ int CTakePrgOut::StartEnd20W() {
   // The first program without any RET is named; later ones are not looked at.
   for (int k = 0; k < S; ++k) {
     bool hasRet = false;
-    for (int i = start[k]; i <= end[k] && !hasRet; ++i) hasRet = OpFieldOf(src[i].tSrc) == L"RET";
+    for (int i = start[k]; i <= end[k] && !hasRet; ++i) hasRet = OpFieldOf(src[i].tSrc) == L"RET"sv;
     if (hasRet) continue;
     DspHead(Sev::Warn, end[k]);
     if (IsJa()) {

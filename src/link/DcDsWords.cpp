@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cwchar>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,8 @@
 #include "link/LabelIndex.h"
 
 namespace qel {
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -89,14 +92,14 @@ int TCorrectScode::SetMryInAtDC_NW(int p) {
   const link::LabelIndexScope labels(*b, p);
   for (int i = r.first; i < r.last; ++i) {
     TSrcDataW& s = b->vecSrcW[i];
-    if (s.OpStr != L"DC") continue;
+    if (s.OpStr != L"DC"sv) continue;
     s.word_kazu = 0;
     std::wstring text;
     int total = 0;
     const int n = static_cast<int>(s.vecOprndAtDC.size());
     for (int k = 0; k < n; ++k) {
       const std::wstring& str = s.vecOprndAtDC[k].Str;
-      if (str.empty() || str == L"#" || str == L"+" || str == L"-") {
+      if (str.empty() || str == L"#"sv || str == L"+"sv || str == L"-"sv) {
         const std::wstring ord = tStd->GetOrdinalNrStrW(k + 1);
         con::Put(Fill(Fill(Fill(kEmptyOperand, L"{n}", LineNr(i)), L"{ord}", ord), L"{s}", str));
         DiagEnd(Sev::Err);
@@ -215,7 +218,7 @@ int TCorrectScode::SetMryInAtDS_NW(int p) {
   const LineRange r = LineRange::Of(*b, p, false);
   for (int i = r.first; i < r.last; ++i) {
     TSrcDataW& s = b->vecSrcW[i];
-    if (s.OpStr != L"DS") continue;
+    if (s.OpStr != L"DS"sv) continue;
     const wchar_t* text = s.Oprnd1ChH.c_str();
     wchar_t* rest = nullptr;
     long long n = std::wcstoll(text, &rest, 10);

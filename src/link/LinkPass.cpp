@@ -5,6 +5,7 @@
 // written into the machine's memory.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "analysis/TCorrectScode.h"
 #include "driver/TGame.h"
@@ -18,6 +19,7 @@ using qel::b;
 using qel::cs;
 using qel::m;
 namespace con = qel::con;
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -52,8 +54,9 @@ class ImageWriter {
 };
 
 bool IsMacroWords(const qel::TSrcDataW& s) {
-  return (s.OpStr == L"RPUSH" && s.word_kazu == 14) || (s.OpStr == L"RPOP" && s.word_kazu == 7) ||
-         ((s.OpStr == L"IN" || s.OpStr == L"OUT") && s.word_kazu == 12);
+  return (s.OpStr == L"RPUSH"sv && s.word_kazu == 14) ||
+         (s.OpStr == L"RPOP"sv && s.word_kazu == 7) ||
+         ((s.OpStr == L"IN"sv || s.OpStr == L"OUT"sv) && s.word_kazu == 12);
 }
 
 }  // namespace
@@ -91,11 +94,11 @@ int TGame::SetMemoryNW(int, int prg) {
       out.Put(v);
       --left;
     };
-    if (s.OpStr == L"DC") {
+    if (s.OpStr == L"DC"sv) {
       for (const qel::TOprndWChAtDC& op : s.vecOprndAtDC) {
-        if (op.Type == L"Dec" || op.Type == L"Hex" || op.Type == L"Label") {
+        if (op.Type == L"Dec"sv || op.Type == L"Hex"sv || op.Type == L"Label"sv) {
           put(op.Bin);
-        } else if (op.Type == L"MoziRetuConst") {
+        } else if (op.Type == L"MoziRetuConst"sv) {
           for (const qel::TCharConstW& c : op.vecBin) put(c.Bin);
         } else {
           con::Put("Prg. Error of else: ");
@@ -106,7 +109,7 @@ int TGame::SetMemoryNW(int, int prg) {
           con::Endl();
         }
       }
-    } else if (s.OpStr == L"DS") {
+    } else if (s.OpStr == L"DS"sv) {
       for (const qel::TWord& w : s.vecWord) put(w.Bin);
     } else if (wk == 1) {
       put(s.first_word);

@@ -3,6 +3,7 @@
 // stand where it must; then the index register itself, GR1 to GR7 into the
 // index field of the first word.
 #include <string>
+#include <string_view>
 
 #include "analysis/TCorrectScode.h"
 #include "foundation/CharClass.h"
@@ -11,6 +12,8 @@
 #include "foundation/TextFill.h"
 
 namespace qel {
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -93,7 +96,7 @@ int TCorrectScode::CkAdrOperandNW(int line, int k) {
     Diag(Sev::Err, line, Fill(T(MissingMsg(k)), L"{k}", std::to_wstring(k)));
     return 0;
   }
-  if (*A == L",") {
+  if (*A == L","sv) {
     Diag(Sev::Err, line, T(kLoneComma));
     return 0;
   }
@@ -185,7 +188,7 @@ int TCorrectScode::RegXNW(int line, int k) {
 int TCorrectScode::IndexRegAnalystNW(int line, int k) {
   const std::wstring X = Text(line, k);
   int n = 0;
-  if (X == L"GR8" || X == L"GR9") {
+  if (X == L"GR8"sv || X == L"GR9"sv) {
     Diag(Sev::Err, line, T(kIndexGR89));
     ++n;
   }

@@ -1,11 +1,15 @@
 // Register operands: is an operand one of GR0 to GR7, does it carry the
 // comma its form needs, and why a text in a register slot is no register.
+#include <string_view>
+
 #include "analysis/TCorrectScode.h"
 #include "foundation/Console.h"
 #include "foundation/TBasicData.h"
 #include "foundation/TextFill.h"
 
 namespace qel {
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -71,7 +75,7 @@ int TCorrectScode::IsOprnd1GRxType(int line, int k, std::wstring op) {
   std::wstring reg;
   bool comma = false;
   if (!RegisterTest(b->OprndSlot(line, k), reg, comma)) return 0;
-  if (op == L"POP" && comma)
+  if (op == L"POP"sv && comma)
     Diag(Sev::Warn, line, Fill(T(kW1), L"{R}", reg));
   else if (IsAddressFirstOp(op))
     Diag(Sev::Err, line, Fill(T(kE2), L"{op}", op));
@@ -113,10 +117,10 @@ int TCorrectScode::RegMoziAnalystNW(const wchar_t* text, int line) {
 
 int TCorrectScode::AnalystGR89NW(int line, std::wstring mode, std::wstring) {
   const std::wstring* s = b->OprndSlot(line, 2);
-  if (s == nullptr || (mode != L"Warning" && mode != L"Error")) return 0;
+  if (s == nullptr || (mode != L"Warning"sv && mode != L"Error"sv)) return 0;
   const std::wstring& op2 = *s;
   if (op2.size() == 3 && op2[0] == L'G' && op2[1] == L'R' && (op2[2] == L'8' || op2[2] == L'9'))
-    Diag(mode == L"Error" ? Sev::Err : Sev::Warn, line, Fill(T(kW2), L"{R}", op2));
+    Diag(mode == L"Error"sv ? Sev::Err : Sev::Warn, line, Fill(T(kW2), L"{R}", op2));
   return 0;
 }
 
