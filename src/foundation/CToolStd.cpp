@@ -70,7 +70,19 @@ std::wstring CToolStd::TrimSpCrTabR(const std::wstring& s) const { return TrimRi
 std::wstring CToolStd::TrimR(const std::wstring& s) const { return TrimRight(s, IsSpZenTab); }
 
 std::string CToolStd::IntToStr(int n) const { return std::to_string(n); }
-std::wstring CToolStd::IntToWStr(int n) const { return std::to_wstring(n); }
+// As std::to_wstring, without the formatted-output machinery it goes
+// through: every message head prints a line number.
+std::wstring CToolStd::IntToWStr(int n) const {
+  wchar_t buf[12];
+  wchar_t* p = buf + 12;
+  unsigned u = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
+  do {
+    *--p = static_cast<wchar_t>(L'0' + u % 10);
+    u /= 10;
+  } while (u != 0);
+  if (n < 0) *--p = L'-';
+  return std::wstring(p, buf + 12);
+}
 std::wstring CToolStd::IntToStrW(int n) const { return IntToWStr(n); }
 
 std::string CToolStd::GetOrdinalNrStr(int n) const {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <clocale>
 
 #include "TestSupport.h"
@@ -26,7 +27,8 @@ TEST(CToolStdTrim, EachTrimTouchesOnlyItsEnds) {
 
 TEST(CToolStdNumbers, DecimalAndOrdinals) {
   EXPECT_EQ(tStd->IntToStr(-32768), "-32768");
-  EXPECT_EQ(tStd->IntToWStr(0), L"0");
+  for (const int n : {0, 7, -7, 10, 65535, -32768, INT_MAX, INT_MIN})
+    EXPECT_EQ(tStd->IntToWStr(n), std::to_wstring(n));
   EXPECT_EQ(tStd->IntToStrW(65535), L"65535");
   const std::pair<int, const wchar_t*> ords[] = {
       {1, L"1st"},   {2, L"2nd"},   {3, L"3rd"},   {4, L"4th"}, {11, L"11th"}, {12, L"12th"},
