@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "foundation/CToolStd.h"
 
@@ -86,9 +87,34 @@ bool IsPlainC(const char* name) {
   return name == nullptr || std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0;
 }
 
+// The environment variables that choose the locale, side by side.
+std::string LocaleEnv() {
+  static const char* const kNames[] = {
+      "LC_ALL",       "LC_CTYPE",       "LC_NUMERIC",        "LC_TIME", "LC_COLLATE",
+      "LC_MONETARY",  "LC_MESSAGES",    "LC_PAPER",          "LC_NAME", "LC_ADDRESS",
+      "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION", "LANG",    "LOCPATH"};
+  std::string env;
+  for (const char* name : kNames) {
+    const char* v = std::getenv(name);
+    env += v == nullptr ? "-" : std::string("=") + v;
+    env += '\0';
+  }
+  return env;
+}
+
 }  // namespace
 
 void SetLocaleFromEnv() {
+  // Every object sets the locale when it starts and at every cycle: once
+  // it has been set from this environment and nothing has changed it since,
+  // setting it again would only search the locale files anew.
+  // (Never destroyed: the objects' destructors call this at exit too.)
+  static std::string& lastEnv = *new std::string;
+  static std::string& lastLocale = *new std::string;
+  std::string env = LocaleEnv();
+  const char* now = std::setlocale(LC_ALL, nullptr);
+  if (!lastLocale.empty() && now != nullptr && env == lastEnv && lastLocale == now) return;
+
   if (std::setlocale(LC_ALL, "") == nullptr) {
     // Some category names a locale this machine lacks: every category whose
     // locale exists still takes it, the others stay as they are.
@@ -98,6 +124,9 @@ void SetLocaleFromEnv() {
   // The C locale knows no character beyond ASCII: Japanese text would be
   // lost in every conversion.
   if (IsPlainC(std::setlocale(LC_CTYPE, nullptr))) std::setlocale(LC_CTYPE, "C.UTF-8");
+  const char* set = std::setlocale(LC_ALL, nullptr);
+  lastEnv = std::move(env);
+  lastLocale = set != nullptr ? set : "";
 }
 
 bool IsUtf8Locale() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }

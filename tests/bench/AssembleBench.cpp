@@ -147,9 +147,11 @@ int ReadAndCheck(TGame& game, const std::string& path) {
   return game.GetErrorKazu();
 }
 
-// The driver's road from reading the file to the second listing, without
-// the run; the error count, or -1 when the link pass failed.
-int Assemble(TGame& game, const std::string& path) {
+// The driver's road from reading the file to the second listing, with or
+// without the run between the two listings; the error count, or -1 when the
+// link pass failed.
+template <bool kRun>
+int Road(TGame& game, const std::string& path) {
   using qel::b;
   using qel::m;
   const int errors = ReadAndCheck(game, path);
@@ -160,28 +162,13 @@ int Assemble(TGame& game, const std::string& path) {
   if (game.LinkNW() < 0) return -1;
   m->SrcFileName = path;
   m->DspRegMemoryNW(game.GetAssembledRegMryTextName());
+  if (kRun) m->RunNW();
   m->DspRegMemoryNW(game.GetResultantRegMryTextName());
+  if (kRun) m->UnSetComet2();
   return 0;
 }
-
-// The driver's whole road for a file: Assemble's, with the run between the
-// two listings.
-int WholeRoad(TGame& game, const std::string& path) {
-  using qel::b;
-  using qel::m;
-  const int errors = ReadAndCheck(game, path);
-  if (errors != 0) return errors;
-  m->SetComet2();
-  m->SetLang(b->GetLang());
-  b->InitRegMryNW();
-  if (game.LinkNW() < 0) return -1;
-  m->SrcFileName = path;
-  m->DspRegMemoryNW(game.GetAssembledRegMryTextName());
-  m->RunNW();
-  m->DspRegMemoryNW(game.GetResultantRegMryTextName());
-  m->UnSetComet2();
-  return 0;
-}
+int Assemble(TGame& game, const std::string& path) { return Road<false>(game, path); }
+int WholeRoad(TGame& game, const std::string& path) { return Road<true>(game, path); }
 
 // Runs Road on big.casl in the folder dir (which it removes) with the
 // console sent to /dev/null; `lines` is the file's line count.
