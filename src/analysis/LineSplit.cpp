@@ -4,26 +4,11 @@
 #include <cstddef>
 
 #include "foundation/CToolStd.h"
+#include "foundation/CharClass.h"
 #include "foundation/LineRange.h"
 #include "foundation/TBasicData.h"
 
 namespace qel {
-
-namespace {
-// The first blank or TAB of s; npos when there is none.
-std::size_t FindBlank(const std::wstring& s) {
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == L' ' || s[i] == L'\t') return i;
-  }
-  return std::wstring::npos;
-}
-// The first character of s at or after `from` that is neither a blank nor a
-// TAB; s.size() when there is none.
-std::size_t SkipBlanks(const std::wstring& s, std::size_t from) {
-  while (from < s.size() && (s[from] == L' ' || s[from] == L'\t')) ++from;
-  return from;
-}
-}  // namespace
 
 int TBasicData::CopySrcTo_tSrcNW() {
   for (TSrcDataW& line : vecSrcW) line.tSrc = line.Src;

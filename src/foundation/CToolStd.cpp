@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <utility>
 
 #include "foundation/Console.h"
 
@@ -55,11 +56,13 @@ std::wstring TrimLeft(const std::wstring& s, Pred removable) {
   return s.substr(i);
 }
 
+// Taken by value, so that a text handed over by move is trimmed in place.
 template <class Pred>
-std::wstring TrimRight(const std::wstring& s, Pred removable) {
+std::wstring TrimRight(std::wstring s, Pred removable) {
   std::size_t n = s.size();
   while (n > 0 && removable(s[n - 1])) --n;
-  return s.substr(0, n);
+  s.resize(n);
+  return s;
 }
 }  // namespace
 
@@ -67,6 +70,9 @@ std::wstring CToolStd::TrimSpTabL(const std::wstring& s) const { return TrimLeft
 std::wstring CToolStd::TrimSpTabR(const std::wstring& s) const { return TrimRight(s, IsSpTab); }
 std::wstring CToolStd::TrimSpTab(const std::wstring& s) const { return TrimSpTabR(TrimSpTabL(s)); }
 std::wstring CToolStd::TrimSpCrTabR(const std::wstring& s) const { return TrimRight(s, IsSpCrTab); }
+std::wstring CToolStd::TrimSpCrTabR(std::wstring&& s) const {
+  return TrimRight(std::move(s), IsSpCrTab);
+}
 std::wstring CToolStd::TrimR(const std::wstring& s) const { return TrimRight(s, IsSpZenTab); }
 
 std::string CToolStd::IntToStr(int n) const { return std::to_string(n); }

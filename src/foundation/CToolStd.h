@@ -24,6 +24,8 @@ class CToolStd {
   std::wstring TrimSpTabR(const std::wstring& s) const;
   std::wstring TrimSpTab(const std::wstring& s) const;
   std::wstring TrimSpCrTabR(const std::wstring& s) const;
+  // The same, trimming a text handed over in place.
+  std::wstring TrimSpCrTabR(std::wstring&& s) const;
   std::wstring TrimR(const std::wstring& s) const;
 
   // Numbers as text.

@@ -175,11 +175,8 @@ int CTakePrgOut::OpenFileToVecNW(const std::string& name) {
       break;
     }
     // Trailing blanks, TABs and CRs go; the record takes the text by move.
-    std::size_t keep = line.size();
-    while (keep > 0 && (CTool::IsBlank(line[keep - 1]) || line[keep - 1] == L'\r')) --keep;
-    line.resize(keep);
     lines.emplace_back();
-    lines.back().Src = std::move(line);
+    lines.back().Src = tStd->TrimSpCrTabR(std::move(line));
   }
   if (std::ferror(f)) Diag(Sev::Err, static_cast<int>(lines.size()), kReadFailed);
   std::fclose(f);

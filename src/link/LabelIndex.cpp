@@ -21,26 +21,43 @@ std::uint32_t HashOf(const std::wstring& s) {
 
 }  // namespace
 
+LabelTable::LabelTable(const TBasicData& store, std::size_t labels) : store_(&store) {
+  std::size_t size = 16;
+  while (size < 2 * labels) size *= 2;
+  slots_.assign(size, Slot{0, -1});
+}
+
+std::size_t LabelTable::SlotOf(const std::wstring& label, std::uint32_t hash) const {
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t k = hash & mask;
+  while (slots_[k].line >= 0 &&
+         (slots_[k].hash != hash || store_->vecSrcW[slots_[k].line].Label != label))
+    k = (k + 1) & mask;
+  return k;
+}
+
+int LabelTable::Add(int line) {
+  const std::wstring& label = store_->vecSrcW[line].Label;
+  const std::uint32_t h = HashOf(label);
+  Slot& slot = slots_[SlotOf(label, h)];
+  if (slot.line < 0) slot = Slot{h, line};
+  return slot.line;
+}
+
+int LabelTable::Find(const std::wstring& label) const {
+  if (slots_.empty()) return -1;
+  return slots_[SlotOf(label, HashOf(label))].line;
+}
+
 LabelIndexScope::LabelIndexScope(const TBasicData& store, int prg)
     : store_(&store), prg_(prg), outer_(gCurrent) {
   // Inside a scope of the same program the index is there already (and
   // stays the current one).
   if (outer_ != nullptr && outer_->store_ == &store && outer_->prg_ == prg) return;
   const LineRange r = LineRange::Of(store, prg, false);
-  std::size_t size = 16;
-  while (size < 2 * static_cast<std::size_t>(r.last - r.first)) size *= 2;
-  labels_.assign(size, Slot{0, -1});
-  mask_ = static_cast<std::uint32_t>(size - 1);
+  labels_ = LabelTable(store, static_cast<std::size_t>(r.last - r.first));
   for (int i = r.first; i < r.last; ++i) {
-    const std::wstring& label = store.vecSrcW[i].Label;
-    if (label.empty()) continue;
-    // The first line of a label keeps it.
-    const std::uint32_t h = HashOf(label);
-    std::uint32_t k = h & mask_;
-    for (; labels_[k].line >= 0; k = (k + 1) & mask_) {
-      if (labels_[k].hash == h && store.vecSrcW[labels_[k].line].Label == label) break;
-    }
-    if (labels_[k].line < 0) labels_[k] = Slot{h, i};
+    if (!store.vecSrcW[i].Label.empty()) labels_.Add(i);
   }
   const int n = static_cast<int>(store.vecPrgW.size());
   for (int q = 0; q < n; ++q) names_.emplace(std::wstring_view(store.vecPrgW[q].PrgName), q);
@@ -53,12 +70,7 @@ int FindLabelLine(const TBasicData& store, int prg, const std::wstring& label) {
   if (label.empty()) return -1;
   const LabelIndexScope* ix = gCurrent;
   if (ix != nullptr && ix->store_ == &store && ix->prg_ == prg) {
-    const std::uint32_t h = HashOf(label);
-    for (std::uint32_t k = h & ix->mask_; ix->labels_[k].line >= 0; k = (k + 1) & ix->mask_) {
-      const LabelIndexScope::Slot& slot = ix->labels_[k];
-      if (slot.hash == h && store.vecSrcW[slot.line].Label == label) return slot.line;
-    }
-    return -1;
+    return ix->labels_.Find(label);
   }
   const LineRange r = LineRange::Of(store, prg, false);
   for (int i = r.first; i < r.last; ++i) {

@@ -7,6 +7,7 @@
 // the look-ups scan the lines themselves; the answers are the same.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,6 +18,31 @@
 
 namespace qel {
 namespace link {
+
+// The labels of lines of the store, each text to the first line added with
+// it, in an open-addressed hash table. The texts are the records' own, and
+// must not change while the table is in use.
+class LabelTable {
+ public:
+  LabelTable() = default;
+  // Room for up to `labels` labels.
+  LabelTable(const TBasicData& store, std::size_t labels);
+  // Adds the label of line (not empty) unless a line added before holds the
+  // same text; the first line that holds it.
+  int Add(int line);
+  // The first line added with this label, or -1.
+  int Find(const std::wstring& label) const;
+
+ private:
+  struct Slot {
+    std::uint32_t hash;
+    int line;  // -1: empty
+  };
+  // The slot of label: the one holding it, or the empty one it would take.
+  std::size_t SlotOf(const std::wstring& label, std::uint32_t hash) const;
+  const TBasicData* store_ = nullptr;
+  std::vector<Slot> slots_;
+};
 
 // While alive, the labels of program prg's lines StartLine .. EndLine - 1
 // (each to the first line that defines it) and the names of all programs
@@ -35,15 +61,7 @@ class LabelIndexScope {
 
   const TBasicData* store_;
   int prg_;
-  // The program's labels in an open-addressed table: a slot holds the hash
-  // of a label and its line, or line -1 when empty. The texts themselves
-  // are the records', which do not change while a scope is open.
-  struct Slot {
-    std::uint32_t hash;
-    int line;
-  };
-  std::vector<Slot> labels_;
-  std::uint32_t mask_ = 0;
+  LabelTable labels_;
   // The keys are views of the records' own texts.
   std::unordered_map<std::wstring_view, int> names_;
   LabelIndexScope* outer_;

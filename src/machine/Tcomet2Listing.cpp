@@ -116,7 +116,8 @@ char* PutDec(char* p, long long v, int width, bool sign = false) {
   return p;
 }
 
-// u (at most 99999) in decimal, right-aligned in 5 columns.
+// u (at most 99999) in decimal, right-aligned in 5 columns: PutDec's
+// result for the listing's many short columns, in a fixed number of steps.
 char* PutDec5(char* p, std::uint32_t u) {
   char d[5];
   for (int k = 4; k >= 0; --k) {
@@ -160,13 +161,14 @@ char* PutWord(char* p, std::int32_t v) {
   *p++ = ':';
   p = PutDec5(p, u);
   *p++ = ':';
-  // The signed reading: a sign, then the magnitude, right-aligned in 6.
+  // The signed reading, right-aligned in 6: the magnitude, and its sign
+  // just before its first digit.
   const bool negative = (u & 0x8000u) != 0;
-  const std::uint32_t mag = negative ? 0x10000u - u : u;
-  char* q = p;
-  p = PutDec5(p + 1, mag);
-  while (*++q == ' ') q[-1] = ' ';
-  q[-1] = negative ? '-' : '+';
+  *p = ' ';
+  char* digit = p + 1;
+  p = PutDec5(digit, negative ? 0x10000u - u : u);
+  while (*digit == ' ') ++digit;
+  digit[-1] = negative ? '-' : '+';
   *p++ = ':';
   for (int shift = 12; shift >= 0; shift -= 4) {
     std::memcpy(p, kNibble[(u >> shift) & 0xFu], 5);

@@ -3,7 +3,6 @@
 // names), then the first pair of equal labels in the program; after the first
 // pass, the labels that nothing refers to.
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "foundation/Console.h"
 #include "foundation/TBasicData.h"
 #include "foundation/TextFill.h"
+#include "link/LabelIndex.h"
 
 namespace qel {
 
@@ -58,12 +58,9 @@ int TCorrectScode::Label30GNW(int first, int last) {
     const std::wstring& w = line.tSrc;
     line.Label.clear();
     if (w.empty() || IsBlank(w[0])) continue;
-    std::size_t p = 0;
-    while (p < w.size() && w[p] != L' ' && w[p] != L'\t') ++p;
+    const std::size_t p = FindBlank(w);
     line.Label.assign(w, 0, p);
-    std::size_t rest = p;
-    while (rest < w.size() && (w[rest] == L' ' || w[rest] == L'\t')) ++rest;
-    if (rest < w.size()) continue;
+    if (p != std::wstring::npos && SkipBlanks(w, p) < w.size()) continue;
     // This message speaks the store's language.
     b->DspHead(Sev::Err, i);
     con::Put(Fill(b->T(kNoInstruction), L"{q}", QoteStr(tStd->TrimSpTab(w))));
@@ -116,37 +113,21 @@ int TCorrectScode::Label30GNW(int first, int last) {
 int TCorrectScode::CkLabelDoubleNW(int first, int last) {
   if (first < 0) first = 0;
   if (last >= static_cast<int>(b->vecSrcW.size())) last = static_cast<int>(b->vecSrcW.size()) - 1;
-  // An open-addressed table of the labels met so far: the hash of a label,
-  // its first line and its second (-1 until there is one); first -1 marks
-  // an empty slot.
-  struct Seen {
-    std::uint32_t hash;
-    int first;
-    int second;
-  };
-  std::size_t size = 16;
-  while (size < 2 * static_cast<std::size_t>(last >= first ? last - first + 1 : 0)) size *= 2;
-  std::vector<Seen> seen(size, Seen{0, -1, -1});
-  const std::size_t mask = size - 1;
+  // The labels met so far, each to its first line; a first line is marked
+  // once its label has come again (later repeats change nothing).
+  const std::size_t n = last >= first ? static_cast<std::size_t>(last - first + 1) : 0;
+  link::LabelTable seen(*b, n);
+  std::vector<bool> repeated(n, false);
   int bestI = -1;
   int bestJ = -1;
   for (int i = first; i <= last; ++i) {
-    const std::wstring& label = b->vecSrcW[i].Label;
-    if (label.empty()) continue;
-    std::uint32_t h = 2166136261u;
-    for (wchar_t c : label) h = (h ^ static_cast<std::uint32_t>(c)) * 16777619u;
-    std::size_t k = h & mask;
-    while (seen[k].first >= 0 && (seen[k].hash != h || b->vecSrcW[seen[k].first].Label != label))
-      k = (k + 1) & mask;
-    Seen& e = seen[k];
-    if (e.first < 0) {
-      e = Seen{h, i, -1};
-    } else if (e.second < 0) {
-      e.second = i;
-      if (bestI < 0 || e.first < bestI) {
-        bestI = e.first;
-        bestJ = i;
-      }
+    if (b->vecSrcW[i].Label.empty()) continue;
+    const int f = seen.Add(i);
+    if (f == i || repeated[static_cast<std::size_t>(f - first)]) continue;
+    repeated[static_cast<std::size_t>(f - first)] = true;
+    if (bestI < 0 || f < bestI) {
+      bestI = f;
+      bestJ = i;
     }
   }
   if (bestI < 0) return 0;
