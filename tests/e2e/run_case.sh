@@ -30,6 +30,21 @@ if [ -f "$case_dir/fifos" ]; then
   done < "$case_dir/fifos"
 fi
 
+# Files the case makes itself (too large to keep): its "setup" script, run
+# in the run folder with this folder's scripts at hand.
+if [ -f "$case_dir/setup" ]; then
+  (cd "$work" && E2E="$here" bash "$case_dir/setup") || { echo "setup failed"; exit 1; }
+fi
+
+# Address-space and data limits mean nothing to a build whose memory is not
+# the program's own (the sanitizers' shadow memory, an emulator's guest
+# space): such a build skips the case (CTest's skip code 77).
+if [ -f "$case_dir/limits" ] && [ -n "${TAVRELON_NO_MEMORY_LIMITS:-}" ] &&
+  grep -qE -- '-[vd]' "$case_dir/limits"; then
+  echo "skipped: memory limits do not apply to this build"
+  exit 77
+fi
+
 export LC_ALL=C.UTF-8 TZ=UTC PATH="$root/bin:$PATH"
 if [ -f "$case_dir/env" ]; then
   while IFS= read -r kv || [ -n "$kv" ]; do
@@ -69,6 +84,11 @@ if [ "$rc" != "$expected_rc" ]; then
 fi
 
 mask "$root/out.raw" > "$root/out"
+# A case's own "filter" (a sed script) drops what it need not compare.
+if [ -f "$case_dir/filter" ]; then
+  sed -f "$case_dir/filter" "$root/out" > "$root/out.filtered"
+  mv "$root/out.filtered" "$root/out"
+fi
 if [ "${UPDATE:-}" = 1 ]; then
   cp "$root/out" "$case_dir/expected.out"
 fi
