@@ -1,5 +1,7 @@
 // The configuration file of the driver: read at start, written at exit.
 #include <cstdio>
+#include <string>
+#include <utility>
 
 #include "driver/IniFileStd.h"
 #include "driver/TGame.h"
@@ -17,41 +19,23 @@ const Msg kEditorMissing[] = {
     {L"Notepad.exe(メモ帳）を使うように設定を自動変更しました。 ", L""},
 };
 
-const Msg kIniComments[] = {
-    {L"## tavrelon.ini を書き直し、上書き保存をする場合、",
-     L"## The tavrelon.ini should be edited and saved "},
-    {L"## 必ず tavrelon_*.exe を終了させた後に行うこと！（大事）",
-     L"## while the tavrelon.exe is closed.（大事） Otherwise, "},
-    {L"## tavrelon_*.exe 実行中に書き直すと、変更が実現しない。",
-     L"## the update of the ini-file would not be effective."},
-    {L"## Lang=JPN --- 日本語表示", L"## Lang=JPN --- Japanese "},
-    {L"## Lang=ENU --- 英語表示", L"## Lang=ENU --- English "},
-};
-
-// The fixed lines of the file are UTF-8 whatever the locale, so that no
+// The comment lines of the file, side by side in both languages. They are
+// written as they stand here, in UTF-8, whatever the locale, so that no
 // locale cuts them short.
-std::string Utf8(const std::wstring& ws) {
-  std::string out;
-  for (wchar_t wc : ws) {
-    const unsigned long c = static_cast<unsigned long>(wc);
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | ((c >> 18) & 0x07));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
+struct IniLine {
+  const char* ja;
+  const char* en;
+};
+const IniLine kIniComments[] = {
+    {"## tavrelon.ini を書き直し、上書き保存をする場合、",
+     "## The tavrelon.ini should be edited and saved "},
+    {"## 必ず tavrelon_*.exe を終了させた後に行うこと！（大事）",
+     "## while the tavrelon.exe is closed.（大事） Otherwise, "},
+    {"## tavrelon_*.exe 実行中に書き直すと、変更が実現しない。",
+     "## the update of the ini-file would not be effective."},
+    {"## Lang=JPN --- 日本語表示", "## Lang=JPN --- Japanese "},
+    {"## Lang=ENU --- 英語表示", "## Lang=ENU --- English "},
+};
 
 }  // namespace
 
@@ -62,17 +46,22 @@ int TGame::SetInitAtGame() {
   TextEditorFlag = 0;
   IniFileName = "tavrelon.ini";
 
-  if (ini->ReadIniFileAndGetBasicDataOfIniFile() < 0) {
+  const int read = ini->ReadIniFileAndGetBasicDataOfIniFile();
+  if (read < 0) {
     TextEditorFlag = 0;
     SetLang(0);
-    WriteIniFileGM("Game(), Game20");
-    con::Put("A new ini-file has been generated.");
-    con::Endl();
+    // Said only of a file that was written.
+    if (WriteIniFileGM("Game(), Game20") == 0) {
+      for (int i = read == -1 ? 2 : 1; i > 0; --i) {
+        con::Put("A new ini-file has been generated.");
+        con::Endl();
+      }
+    }
     con::Put("SetInit(), Game20   18E5E63F");
     con::Endl();
   } else {
     ini->PrepToGetIniData();
-    ini->ReadIniFileAgain();
+    const bool readWhole = ini->ReadIniFileAgain() == 0;
     SetLang(ini->KeyValStr("Lang=JPN") != nullptr ? 0 : 1);
     const char* v = ini->KeyToValStr("TextEditorFlag=");
     if (v != nullptr && '0' <= v[0] && v[0] <= '2') TextEditorFlag = v[0] - '0';
@@ -82,6 +71,8 @@ int TGame::SetInitAtGame() {
     if (v != nullptr) TextEditorPath[1] = v;
     v = ini->KeyToValStr("TextEditorPath2=");
     if (v != nullptr) TextEditorPath[2] = v;
+    // What the file says, as far as this program writes it.
+    if (readWhole) IniTextKnown = IniText();
   }
 
   if (TextEditorFlag == 1 || TextEditorFlag == 2) {
@@ -106,7 +97,7 @@ int TGame::SetInitAtGame() {
   return 0;
 }
 
-int TGame::WriteIniFileGM(const char* caller) {
+std::string TGame::IniText() const {
   std::string text;
   text += Lang != 0 ? "Lang=ENU\n" : "Lang=JPN\n";
   text += "LangFlip=\n";
@@ -115,10 +106,14 @@ int TGame::WriteIniFileGM(const char* caller) {
   text += "TextEditorPath1=" + TextEditorPath[1] + "\n";
   text += "TextEditorPath2=" + TextEditorPath[2] + "\n";
   text += "##------------------------\n";
-  for (const Msg& line : kIniComments) text += Utf8(T(line)) + "\n";
+  for (const IniLine& line : kIniComments)
+    text += std::string(Lang != 0 ? line.en : line.ja) + "\n";
   text += "##--------EOF-----------------\n";
-  // The old settings are replaced only by a whole new file: a write that
-  // fails (a full disk, a file-size limit) leaves them as they were.
+  return text;
+}
+
+int TGame::WriteIniFileGM(const char* caller) {
+  std::string text = IniText();
   if (!qel::ReplaceRegularFile(IniFileName, text)) {
     con::Put("Fail to open tavrelon.ini to write.");
     con::Endl();
@@ -127,5 +122,11 @@ int TGame::WriteIniFileGM(const char* caller) {
     con::Endl();
     return -1;
   }
+  IniTextKnown = std::move(text);
   return 0;
+}
+
+int TGame::SaveChangedIni(const char* caller) {
+  if (IniText() == IniTextKnown) return 0;
+  return WriteIniFileGM(caller);
 }

@@ -17,13 +17,22 @@ bool ReadIniLine(std::FILE* f, std::string& line, bool& comment) {
   comment = false;
   bool any = false;
   bool cut = false;
-  int before = EOF;
+  // Before the first character that is no blank: "##" there makes the line
+  // a comment; a "##" further on is part of a setting's value.
+  bool lead = true;
+  bool hash = false;
   int c;
   while ((c = std::fgetc(f)) != EOF) {
     any = true;
     if (c == '\n') break;
-    if (c == '#' && before == '#') comment = true;
-    before = c;
+    if (lead && (hash || (c != ' ' && c != '\t'))) {
+      if (c == '#' && !hash) {
+        hash = true;
+      } else {
+        comment = hash && c == '#';
+        lead = false;
+      }
+    }
     if (line.size() < IniFileStd::kMaxLineBytes)
       line.push_back(static_cast<char>(c));
     else
@@ -46,8 +55,6 @@ int IniFileStd::ReadIniFileAndGetBasicDataOfIniFile() {
     con::Put(IniFileNameA);
     con::Put(".");
     con::Endl();
-    con::Put("A new ini-file has been generated.");
-    con::Endl();
     return -1;
   }
   std::string line;
@@ -62,7 +69,7 @@ int IniFileStd::ReadIniFileAndGetBasicDataOfIniFile() {
     con::Put(IniFileNameA);
     con::Put(".  A55D5DB9");
     con::Endl();
-    return -1;
+    return -2;
   }
   ComAriFlag.assign(static_cast<std::size_t>(LineKazu) + 15, 0);
   for (int i = 0; i < LineKazu && ReadIniLine(f, line, comment); ++i) {
@@ -101,30 +108,37 @@ int IniFileStd::ReadIniFileAgain() {
   return 0;
 }
 
+namespace {
+
+// The row's text after its leading blanks when it starts with text, else
+// null.
+const char* AtRowStart(const std::string& row, const char* text) {
+  std::size_t from = 0;
+  while (from < row.size() && (row[from] == ' ' || row[from] == '\t')) ++from;
+  const std::size_t n = std::strlen(text);
+  if (row.compare(from, n, text) != 0) return nullptr;
+  return row.c_str() + from;
+}
+
+}  // namespace
+
 const char* IniFileStd::KeyValStr(const char* text) const {
   for (const std::string& row : Ch2H) {
-    if (row.empty()) continue;
-    const char* p = std::strstr(row.c_str(), text);
+    const char* p = AtRowStart(row, text);
     if (p != nullptr) return p;
   }
   return nullptr;
 }
 
 const char* IniFileStd::KeyToValStr(const char* key) const {
+  const std::size_t n = std::strlen(key);
+  const bool withEq = n > 0 && key[n - 1] == '=';
   for (const std::string& row : Ch2H) {
-    if (row.empty() || std::strstr(row.c_str(), key) == nullptr) continue;
-    const char* pch1 = std::strchr(row.c_str(), '=');
-    if (pch1 == nullptr) continue;
-    const char* pch2 = std::strrchr(row.c_str(), '=');
-    if (pch1 != pch2) {
-      con::Put("Warning: There are two '='s in a line in tavrelon.ini.");
-      con::Endl();
-      con::Put(row);
-      con::Endl();
-      con::Put("pch1 != pch2, KeyToValStrIniStd, 15343094");
-      con::Endl();
-    }
-    return pch1 + 1;
+    const char* p = AtRowStart(row, key);
+    if (p == nullptr) continue;
+    p += n;
+    if (withEq) return p;
+    if (*p == '=') return p + 1;
   }
   return nullptr;
 }

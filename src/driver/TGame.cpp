@@ -231,6 +231,10 @@ int TGame::FightNW() {
       m->DspAssembledMsg(GetAssembledRegMryTextName());
       if (m->DspRegMemoryNW(GetAssembledRegMryTextName()) == 0) m->DspAssembledSaved();
       if (OnWarnKazu() == 0) {
+        // A program that runs without end is stopped only by Ctrl+C, which
+        // ends this program too: the file just assembled is remembered
+        // before it runs.
+        SaveChangedIni("FightNW();");
         m->RunNW();
         m->DspExecutedMsg(GetResultantRegMryTextName());
         if (m->DspRegMemoryNW(GetResultantRegMryTextName()) == 0) m->DspExecutedSaved();

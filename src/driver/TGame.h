@@ -54,6 +54,15 @@ class TGame : public qel::CTool {
   // Configuration file.
   int SetInitAtGame();
   int WriteIniFileGM(const char* caller);
+  // The text of the file as this program writes it from the settings.
+  std::string IniText() const;
+  // Writes the file when the settings differ from what it holds as far as
+  // this program knows (what it last read or wrote there); 0 when nothing
+  // needed writing or the write went well, else -1.
+  int SaveChangedIni(const char* caller);
+  // The file's text as last read (as this program would write it) or
+  // written; empty while nothing is known of it.
+  std::string IniTextKnown;
 
   // --- link/ -----------------------------------------------------------------
   // The link pass: 0 when the image is in memory, -(p + 1) when program p

@@ -1,10 +1,14 @@
 #include "TestSupport.h"
 
 #include <dirent.h>
+#include <grp.h>
+#include <gtest/gtest.h>
 #include <stdio_ext.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -80,6 +84,37 @@ std::vector<std::string> FolderNames(const std::string& dir) {
   }
   std::sort(out.begin(), out.end());
   return out;
+}
+
+bool RunUnprivileged(const std::function<void()>& body) {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  const pid_t pid = fork();
+  if (pid < 0) return false;
+  if (pid == 0) {
+    if (geteuid() == 0) {
+      if (setgroups(0, nullptr) != 0 || setgid(static_cast<gid_t>(kUnprivilegedId)) != 0 ||
+          setuid(static_cast<uid_t>(kUnprivilegedId)) != 0 || geteuid() == 0) {
+        std::fprintf(stderr, "the child cannot drop to an unprivileged user\n");
+        _exit(2);
+      }
+    }
+    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+    const testing::TestResult* result = info != nullptr ? info->result() : nullptr;
+    const int before = result != nullptr ? result->total_part_count() : 0;
+    body();
+    bool failed = false;
+    for (int i = before; result != nullptr && i < result->total_part_count(); ++i)
+      failed = failed || result->GetTestPartResult(i).failed();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    _exit(failed ? 1 : 0);
+  }
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return false;
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace testsupport

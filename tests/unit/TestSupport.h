@@ -1,7 +1,9 @@
 // Helpers for unit tests: capture what the program prints on standard
-// output, and feed text to its standard input.
+// output, feed text to its standard input, and run a check as a user
+// without privileges.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,5 +40,16 @@ std::string U8(const std::wstring& ws);
 
 // The names in a folder, sorted, without "." and "..".
 std::vector<std::string> FolderNames(const std::string& dir);
+
+// The user and group that RunUnprivileged takes when the tests run as root
+// (nobody, nogroup).
+constexpr unsigned kUnprivilegedId = 65534;
+
+// Runs body in a child process and tells whether it passed: it ended
+// normally and no check in it failed (its failures are printed as they
+// happen). When the tests run as root, the child first drops to an
+// unprivileged user, so that permissions hold for it as for any user;
+// files it must reach need permissions for that user.
+bool RunUnprivileged(const std::function<void()>& body);
 
 }  // namespace testsupport

@@ -31,23 +31,47 @@ std::string Val(const IniFileStd& r, const char* key) {
   return v == nullptr ? std::string("<null>") : std::string(v);
 }
 
-TEST(IniFileStd, LookUpsFindTheFirstKeptLineHoldingTheKey) {
+TEST(IniFileStd, KeysAreMatchedAtTheStartOfTheFirstRowHoldingThem) {
   InTempDir tmp;
   Loaded l(
       "## Lang=JPN --- Japanese \n"
       "NoEqualSign TextEditorPath1\n"
-      "  xTextEditorPath1=first\n"
+      "xTextEditorPath1=inside\n"
+      " \tTextEditorPath1=first\n"
       "TextEditorPath1=second\n"
       "TextEditorFlag=\n"
       "\n"
       "LastAssembledSrcFilePath=src/a b.txt  ");
-  EXPECT_EQ(l.r.LineKazu, 7);
-  EXPECT_EQ(l.r.RowKazu, 6);  // the comment line is not kept
+  EXPECT_EQ(l.r.LineKazu, 8);
+  EXPECT_EQ(l.r.RowKazu, 7);  // the comment line is not kept
   EXPECT_EQ(l.r.KeyValStr("Lang=JPN"), nullptr);
   EXPECT_EQ(Val(l.r, "TextEditorPath1="), "first");
   EXPECT_EQ(Val(l.r, "TextEditorFlag="), "");
   EXPECT_EQ(Val(l.r, "LastAssembledSrcFilePath="), "src/a b.txt  ");
   EXPECT_EQ(Val(l.r, "TextEditorPath2="), "<null>");
+}
+
+TEST(IniFileStd, ValuesAreTakenWholeWhateverTheyHold) {
+  InTempDir tmp;
+  // A value holding "=", "##" or another key's text is the value, and no
+  // other key is found in it.
+  Loaded l(
+      "LastAssembledSrcFilePath=Lang=JPN/TextEditorFlag=2/a=b ## c.casl\n"
+      "TextEditorPath1=/opt/a=b\n"
+      "  ## TextEditorPath2=comment\n"
+      "# #TextEditorPath2=not a comment\n"
+      "#TextEditorFlag=1\n");
+  StdoutCapture cap;
+  EXPECT_EQ(l.r.RowKazu, 4);
+  EXPECT_EQ(l.r.KeyValStr("Lang=JPN"), nullptr);
+  EXPECT_EQ(Val(l.r, "LastAssembledSrcFilePath="), "Lang=JPN/TextEditorFlag=2/a=b ## c.casl");
+  EXPECT_EQ(Val(l.r, "TextEditorPath1="), "/opt/a=b");
+  EXPECT_EQ(Val(l.r, "TextEditorPath2="), "<null>");
+  EXPECT_EQ(Val(l.r, "TextEditorFlag="), "<null>");
+  // A key given without its "=" still wants one right after it.
+  EXPECT_EQ(Val(l.r, "TextEditorPath1"), "/opt/a=b");
+  EXPECT_EQ(Val(l.r, "TextEditor"), "<null>");
+  EXPECT_EQ(cap.Stop(), "");
 }
 
 TEST(IniFileStd, CarriageReturnsAtLineEndsAreDropped) {
@@ -57,17 +81,6 @@ TEST(IniFileStd, CarriageReturnsAtLineEndsAreDropped) {
   EXPECT_EQ(Val(l.r, "TextEditorPath1="), "a\rb");  // only the one at the end
   ASSERT_NE(l.r.KeyValStr("Lang=JPN"), nullptr);
   EXPECT_STREQ(l.r.KeyValStr("Lang=JPN"), "Lang=JPN");
-}
-
-TEST(IniFileStd, TwoEqualSignsWarnAndTheFirstOneCounts) {
-  InTempDir tmp;
-  Loaded l("TextEditorPath1=/opt/a=b\n");
-  StdoutCapture cap;
-  EXPECT_EQ(Val(l.r, "TextEditorPath1="), "/opt/a=b");
-  EXPECT_EQ(cap.Stop(),
-            "Warning: There are two '='s in a line in tavrelon.ini.\n"
-            "TextEditorPath1=/opt/a=b\n"
-            "pch1 != pch2, KeyToValStrIniStd, 15343094\n");
 }
 
 TEST(IniFileStd, LongAndManyLinesAreKeptWhole) {
@@ -83,11 +96,10 @@ TEST(IniFileStd, LongAndManyLinesAreKeptWhole) {
 
 TEST(IniFileStd, HugeFilesAreReadUpToTheirBounds) {
   InTempDir tmp;
-  // A line longer than the bound keeps its first bytes, and a "##" past
-  // them still makes it a comment.
+  // A line longer than the bound keeps its first bytes.
   const std::string longPath(IniFileStd::kMaxLineBytes, 'p');
   std::string text = "TextEditorPath1=" + longPath + "\n";
-  text += "TextEditorPath2=x" + std::string(IniFileStd::kMaxLineBytes, ' ') + "##\n";
+  text += "## " + std::string(IniFileStd::kMaxLineBytes, ' ') + "TextEditorPath2=x\n";
   // Lines past the most that is read count for nothing.
   for (int i = 2; i < IniFileStd::kMaxLineKazu; ++i) text += "\n";
   text += "Lang=JPN\n";
@@ -106,8 +118,7 @@ TEST(IniFileStd, PipeOrDeviceIsAMissingFile) {
     IniFileStd r;
     StdoutCapture cap;
     EXPECT_EQ(r.ReadIniFileAndGetBasicDataOfIniFile(), -1);
-    EXPECT_EQ(cap.Stop(),
-              "1. There does not exisit tavrelon.ini.\nA new ini-file has been generated.\n");
+    EXPECT_EQ(cap.Stop(), "1. There does not exisit tavrelon.ini.\n");
     StdoutCapture cap2;
     EXPECT_EQ(r.ReadIniFileAgain(), -1);
     EXPECT_EQ(cap2.Stop(),
@@ -123,8 +134,8 @@ TEST(IniFileStd, MissingFileIsReported) {
   IniFileStd r;
   StdoutCapture cap;
   EXPECT_EQ(r.ReadIniFileAndGetBasicDataOfIniFile(), -1);
-  EXPECT_EQ(cap.Stop(),
-            "1. There does not exisit tavrelon.ini.\nA new ini-file has been generated.\n");
+  // (Whether a new file is made is told by its writer.)
+  EXPECT_EQ(cap.Stop(), "1. There does not exisit tavrelon.ini.\n");
 }
 
 }  // namespace

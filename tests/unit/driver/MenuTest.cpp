@@ -126,11 +126,15 @@ TEST_F(Menu, RerunOfWhatTheSearchWouldNotTakeIsToldAsTheSearchTellsIt) {
 }
 
 TEST_F(Menu, RerunOfAFileThatMayNotBeReadIsToldAsTheSearchTellsIt) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
   WriteFile("secret.casl", "P START\n RET\n END\n");
   ASSERT_EQ(chmod("secret.casl", 0), 0);
-  ExpectRerun({"secret.casl", 1, 1, "The file is not found there. *"});
-  EXPECT_TRUE(b->vecSrcW.empty());
+  // The folder is open to the user the check runs as (root reads every
+  // file: the check drops to an unprivileged user then).
+  ASSERT_EQ(chmod(".", 0755), 0);
+  EXPECT_TRUE(testsupport::RunUnprivileged([] {
+    ExpectRerun({"secret.casl", 1, 1, "The file is not found there. *"});
+    EXPECT_TRUE(b->vecSrcW.empty());
+  }));
 }
 
 TEST_F(Menu, TheRestOfALongLineIsNeverTheNextAnswer) {

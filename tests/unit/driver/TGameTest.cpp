@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <csignal>
@@ -192,6 +194,109 @@ TEST_F(Driver, FixedLinesOfTheConfigurationAreUtf8InAnyLocale) {
                       "##--------EOF-----------------\n"),
             std::string::npos)
       << text;
+}
+
+// Runs body with files limited to `bytes` (SIGXFSZ ignored, so that a write
+// over the limit fails instead of ending the tests).
+template <typename Body>
+void WithFileSizeLimit(rlim_t bytes, Body body) {
+  struct rlimit saved;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  void (*was)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = saved;
+  small.rlim_cur = bytes;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  body();
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, was);
+}
+
+TEST(DriverStart, ANewFileIsSaidToBeGeneratedOnlyWhenItWasWritten) {
+  InTempDir tmp;
+  // The first start writes a fresh file.
+  StdoutCapture cap;
+  TGame* game = new TGame();
+  EXPECT_EQ(cap.Stop(),
+            "1. There does not exisit tavrelon.ini.\n"
+            "A new ini-file has been generated.\n"
+            "A new ini-file has been generated.\n"
+            "SetInit(), Game20   18E5E63F\n");
+  EXPECT_EQ(ReadFile("tavrelon.ini").substr(0, 9), "Lang=JPN\n");
+  delete game;
+  ASSERT_EQ(unlink("tavrelon.ini"), 0);
+  // Where it cannot be written, no line says it was. (The limit lets the
+  // console text, a file here, through, but not the new file.)
+  std::string out;
+  WithFileSizeLimit(300, [&] {
+    StdoutCapture cap2;
+    game = new TGame();
+    out = cap2.Stop();
+  });
+  EXPECT_EQ(out,
+            "1. There does not exisit tavrelon.ini.\n"
+            "Fail to open tavrelon.ini to write.\n"
+            "Game(), Game20 IniFileGM WriteIniFileGM(); B1C11A424F64\n"
+            "SetInit(), Game20   18E5E63F\n");
+  EXPECT_EQ(drivertest::FolderNames(), std::vector<std::string>{});
+  StdoutCapture cap3;
+  delete game;
+  cap3.Stop();
+}
+
+TEST_F(Driver, ChangedSettingsAreSavedOnceAndOnlyWhenChanged) {
+  // A file in the user's own form: read, it is known as the settings it
+  // holds, and nothing has changed.
+  const std::string mine = "## my settings\nLang=ENU\nLastAssembledSrcFilePath=old.casl\n";
+  delete game;  // (which writes the file at its end)
+  WriteFile("tavrelon.ini", mine);
+  game = new TGame();
+  EXPECT_EQ(game->SaveChangedIni("test"), 0);
+  EXPECT_EQ(ReadFile("tavrelon.ini"), mine);
+  // A new source: written at once.
+  game->LastAssembledSrcFilePath = "loop.casl";
+  EXPECT_EQ(game->SaveChangedIni("test"), 0);
+  EXPECT_EQ(ReadFile("tavrelon.ini"), game->IniText());
+  EXPECT_NE(game->IniText().find("\nLastAssembledSrcFilePath=loop.casl\n"), std::string::npos);
+  // The same settings again: no second write.
+  WriteFile("tavrelon.ini", mine);
+  EXPECT_EQ(game->SaveChangedIni("test"), 0);
+  EXPECT_EQ(ReadFile("tavrelon.ini"), mine);
+}
+
+TEST(DriverStart, SettingsAreSavedInAFolderTheUserMayNotWrite) {
+  InTempDir tmp;
+  // The folder is the user's to read, the file the user's to write (as
+  // root, the user is the unprivileged one the check drops to).
+  const bool root = geteuid() == 0;
+  ASSERT_EQ(chmod(".", 0755), 0);
+  ASSERT_EQ(mkdir("ro", 0700), 0);
+  WriteFile("ro/tavrelon.ini", "Lang=ENU\nLastAssembledSrcFilePath=old.casl\n");
+  ASSERT_EQ(chmod("ro/tavrelon.ini", 0644), 0);
+  if (root) {
+    const uid_t user = testsupport::kUnprivilegedId;
+    ASSERT_EQ(chown("ro/tavrelon.ini", user, user), 0);
+  }
+  ASSERT_EQ(chmod("ro", 0555), 0);
+  struct stat before;
+  ASSERT_EQ(stat("ro/tavrelon.ini", &before), 0);
+  EXPECT_TRUE(testsupport::RunUnprivileged([] {
+    ASSERT_EQ(chdir("ro"), 0);
+    StdoutCapture cap;
+    TGame* game = new TGame();
+    EXPECT_EQ(game->LastAssembledSrcFilePath, "old.casl");
+    game->LastAssembledSrcFilePath = "new.casl";
+    EXPECT_EQ(game->SaveChangedIni("test"), 0);
+    delete game;
+    EXPECT_EQ(cap.Stop(), "");
+  }));
+  EXPECT_NE(ReadFile("ro/tavrelon.ini").find("\nLastAssembledSrcFilePath=new.casl\n"),
+            std::string::npos);
+  struct stat after;
+  ASSERT_EQ(stat("ro/tavrelon.ini", &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_uid, before.st_uid);
+  EXPECT_EQ(testsupport::FolderNames("ro"), std::vector<std::string>{"tavrelon.ini"});
+  ASSERT_EQ(chmod("ro", 0755), 0);
 }
 
 }  // namespace
