@@ -3,6 +3,7 @@
 #include <string>
 
 #include "analysis/TCorrectScode.h"
+#include "constants/CharWord.h"
 #include "foundation/TBasicData.h"
 
 namespace qel {
@@ -34,7 +35,7 @@ int TBasicData::SetLiteCharConstMryInNW(int line, std::wstring text) {
       ch.Bin = 0x27;
       i += 2;
     } else {
-      ch.Bin = static_cast<int>(text[i]);
+      ch.Bin = CharWord(text[i]);
       i += 1;
     }
     lit.vecBin.push_back(ch);

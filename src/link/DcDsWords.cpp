@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analysis/TCorrectScode.h"
+#include "constants/CharWord.h"
 #include "foundation/CToolStd.h"
 #include "foundation/CharClass.h"
 #include "foundation/Console.h"
@@ -80,7 +81,7 @@ int TOprndWChAtDC::StrToBin() {
       c.Bin = 0x27;
       ++i;
     } else {
-      c.Bin = static_cast<int>(inner[i]);
+      c.Bin = CharWord(inner[i]);
     }
     vecBin.push_back(c);
   }

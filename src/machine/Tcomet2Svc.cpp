@@ -6,6 +6,7 @@
 #include <locale>
 #include <sstream>
 
+#include "constants/CharWord.h"
 #include "foundation/CToolStd.h"
 #include "foundation/Console.h"
 #include "machine/MachineText.h"
@@ -63,17 +64,14 @@ int Tcomet2::svcIN(int n) {
 
   // The whole characters of the line; a character cut by the 256-byte limit,
   // and anything from the first byte that is no character of the locale on,
-  // are left out. A word holds 16 bits: a character beyond U+FFFF, which
-  // one word cannot hold, is stored as "?".
+  // are left out. Each character is stored as a character constant is: a
+  // character beyond U+FFFF, which one word cannot hold, as "?".
   SetLocaleFromEnv();
   const std::wstring ws = tStd->strTOwstr(buf);
   const int k = static_cast<int>(ws.size());
   const int area = U16(Reg[1]);
   Memory[U16(Reg[2])] = k;
-  for (int i = 0; i < k; ++i) {
-    const std::int32_t c = static_cast<std::int32_t>(ws[i]);
-    Memory[(area + i) & 0xFFFF] = 0 <= c && c <= 0xFFFF ? c : '?';
-  }
+  for (int i = 0; i < k; ++i) Memory[(area + i) & 0xFFFF] = CharWord(ws[i]);
   return 0;
 }
 
@@ -103,11 +101,12 @@ int Tcomet2::svcOUT(int n) {
   if (n != 2) return 0;
   SetLocaleFromEnv();
   con::Put(T(kOutHead));
-  // The length word as it was stored, or the low 16 bits of a wider cell.
-  const std::int32_t count = W16(Memory[U16(Reg[2])]);
+  // The length is the word's signed value, however the word was made: #FFFF
+  // (DC -1 or DC #FFFF alike) and #8000 print nothing.
+  const int count = S16(Memory[U16(Reg[2])]);
   const int area = U16(Reg[1]);
   std::string out;
-  for (std::int32_t i = 0; i < count; ++i) {
+  for (int i = 0; i < count; ++i) {
     const std::uint32_t at = static_cast<std::uint32_t>(area) + static_cast<std::uint32_t>(i);
     AppendChar(out, Memory[at & 0xFFFFu]);
     if (out.size() >= 4096) {

@@ -27,6 +27,10 @@ TEST_F(ConstantsTest, CharacterLiteralRecord) {
       {L"''''", {0x27}},
       {L"'あＡ'", {0x3042, 0xFF21}},
       {L"' '", {0x20}},
+      // One word cannot hold a character beyond U+FFFF: it is kept as "?".
+      {L"'x\U0001F600y'", {'x', '?', 'y'}},
+      {L"'\U0010FFFD'''", {'?', 0x27}},
+      {L"'\uFFFF'", {0xFFFF}},
   };
   Program({{L"PRG", L"START", L""}, {L"", L"LD", L"GR1,=..."}, {L"", L"END", L""}});
   for (const Row& r : rows) {

@@ -36,9 +36,16 @@ TEST(StrToBin, CharactersBetweenTheApostrophes) {
     const wchar_t* str;
     std::vector<int> codes;
   } cases[] = {
-      {L"'AB'", {0x41, 0x42}}, {L"'It''s'", {0x49, 0x74, 0x27, 0x73}},
-      {L"''''", {0x27}},       {L"''", {}},
-      {L"'あ'", {0x3042}},     {L"'", {}},
+      {L"'AB'", {0x41, 0x42}},
+      {L"'It''s'", {0x49, 0x74, 0x27, 0x73}},
+      {L"''''", {0x27}},
+      {L"''", {}},
+      {L"'あ'", {0x3042}},
+      {L"'", {}},
+      // One word cannot hold a character beyond U+FFFF: it is kept as "?".
+      {L"'x\U0001F600y'", {'x', '?', 'y'}},
+      {L"'\U0010FFFD'''", {'?', 0x27}},
+      {L"'\uFFFF\uFFFD'", {0xFFFF, 0xFFFD}},
   };
   for (const auto& c : cases) {
     qel::TOprndWChAtDC op = Operand(c.str);

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "MachineFixture.h"
 
@@ -146,6 +147,46 @@ TEST_F(SvcTest, OutPrintsTheCharacters) {
     m->SetMemoryNW(300, count);
     EXPECT_EQ(Run(),
               std::string(kStartEn) + "\nOS: Output by a Macro Instruction of OUT. \n\n" + kEndEn);
+  }
+}
+
+// The length word is read as the word's signed value, whichever form the
+// cell holds it in: a DC stores -1 and #FFFF as they are written, LD gives
+// a word its sign, LAD and SUBL keep it unsigned.
+TEST_F(SvcTest, OutLengthIsTheSignedWord) {
+  struct Case {
+    const char* what;
+    std::vector<int> code;  // run before the SVC; it leaves the length at 300
+    int cell;               // the length word before that code runs
+    const char* printed;
+  };
+  const Case cases[] = {
+      {"DC -1", {}, -1, ""},
+      {"DC #FFFF", {}, 0xFFFF, ""},
+      {"LD of DC #FFFF, ST", {0x1030, 400, 0x1130, 300}, 0, ""},
+      {"LAD #FFFF, ST", {0x1230, 0xFFFF, 0x1130, 300}, 0, ""},
+      {"SUBL 0 - 1, ST", {0x1230, 0, 0x2330, 401, 0x1130, 300}, 0, ""},
+      {"DC #8000", {}, 0x8000, ""},
+      {"DC -32768", {}, -32768, ""},
+      {"LD of DC #8000, ST", {0x1030, 402, 0x1130, 300}, 0, ""},
+      {"LAD #8000, ST", {0x1230, 0x8000, 0x1130, 300}, 0, ""},
+      {"LAD 3, ST", {0x1230, 3, 0x1130, 300}, 0, "ABC"},
+      {"a cell wider than a word", {}, 0x10003, "ABC"},
+      {"a cell wider than a word, negative word", {}, 0x1FFFF, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    int at = 0;
+    for (int w : c.code) m->SetMemoryNW(at++, w);
+    Load(at, {0xF000, 2, 0x8800});
+    Load(200, {'A', 'B', 'C', 'D'});
+    Load(400, {0xFFFF, 1, 0x8000});
+    m->SetMemoryNW(300, c.cell);
+    m->SetReg(1, 200);
+    m->SetReg(2, 300);
+    EXPECT_EQ(Run(), std::string(kStartEn) + "\nOS: Output by a Macro Instruction of OUT. \n" +
+                         c.printed + "\n" + kEndEn);
   }
 }
 
