@@ -1,6 +1,5 @@
 // Reading a source file into the store's line records, and the first edit
 // of all lines.
-#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -9,6 +8,7 @@
 
 #include "foundation/CToolStd.h"
 #include "foundation/Console.h"
+#include "foundation/Memory.h"
 #include "foundation/TBasicData.h"
 #include "intake/CTakePrgOut.h"
 
@@ -87,22 +87,41 @@ constexpr std::size_t kBomBytes = 3;
 
 // Looks the file through once before it is read: the number of lines it
 // holds (counted up to `most`, so that the line table is reserved once and
-// never grows) and whether it begins with a byte-order mark. Leaves f where
+// never grows) and whether it begins with a byte-order mark. The count ends
+// at the first line longer than `longest` bytes, which the reading refuses:
+// what follows it is never read, however large the file. Leaves f where
 // its text begins, after the mark.
-std::size_t CountLinesAndSkipBom(std::FILE* f, std::size_t most) {
+std::size_t CountLinesAndSkipBom(std::FILE* f, std::size_t most, std::size_t longest) {
   char buf[16384];
   std::size_t lines = 0;
   std::size_t total = 0;
+  std::size_t run = 0;  // bytes of the line being counted so far
   bool bom = false;
-  char last = '\0';
+  bool tooLong = false;
   std::size_t n;
-  while (lines <= most && (n = std::fread(buf, 1, sizeof buf, f)) > 0) {
-    if (total == 0) bom = n >= kBomBytes && std::memcmp(buf, kBom, kBomBytes) == 0;
+  while (lines <= most && !tooLong && (n = std::fread(buf, 1, sizeof buf, f)) > 0) {
+    const char* p = buf;
+    const char* const end = buf + n;
+    if (total == 0) {
+      bom = n >= kBomBytes && std::memcmp(buf, kBom, kBomBytes) == 0;
+      if (bom) p += kBomBytes;
+    }
     total += n;
-    lines += static_cast<std::size_t>(std::count(buf, buf + n, '\n'));
-    last = buf[n - 1];
+    while (p < end) {
+      const void* nl = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
+      const char* stop = nl != nullptr ? static_cast<const char*>(nl) : end;
+      run += static_cast<std::size_t>(stop - p);
+      if (run > longest) {
+        tooLong = true;
+        break;
+      }
+      if (nl == nullptr) break;
+      ++lines;
+      run = 0;
+      p = stop + 1;
+    }
   }
-  if (total > (bom ? kBomBytes : 0) && last != '\n') ++lines;  // a last line without its end
+  if (tooLong || run > 0) ++lines;  // the refused line, or a last line without its end
   // Reading goes on from the start (a read error here shows again there).
   std::clearerr(f);
   std::fseek(f, bom ? static_cast<long>(kBomBytes) : 0L, SEEK_SET);
@@ -153,7 +172,9 @@ int CTakePrgOut::OpenFileToVecNW(const std::string& name) {
 
   std::vector<TSrcDataW>& lines = b->vecSrcW;
   std::vector<TSrcDataW>().swap(lines);
-  lines.reserve(CountLinesAndSkipBom(f, kMaxLineKazu));
+  const std::size_t count = CountLinesAndSkipBom(f, kMaxLineKazu, kMaxLineBytes);
+  PrepareHeapForLines(count);
+  lines.reserve(count);
   const bool utf8 = IsUtf8Locale();
   std::mbstate_t st{};
   std::string raw;

@@ -1,7 +1,8 @@
 // The look-ups of the listing writer for every address at once: the source
-// line of an address and the labels at an address, built in one pass over
-// the store so that a whole listing takes linear time. Only addresses that
-// have a line or a label take room, so a small program makes a small index.
+// line of an address and the labels at an address, in one table over the
+// addresses of the image, built in one pass over the store so that a whole
+// listing takes linear time. The table covers the reserved area and any
+// line or label beyond it, so a small program makes a small index.
 #pragma once
 
 #include <string>
@@ -27,27 +28,19 @@ class TListingIndex {
 
  private:
   static constexpr int kAdrKazu = 65536;
-  // Addresses first to last belong to the line.
-  struct Run {
-    int first;
-    int last;
-    int line;
+  // One address: the line it belongs to (-1: none) and its labels: -1 for
+  // none, k >= 0 for the label of line k alone, or -2 - j for the labels
+  // joined in many_[j].
+  struct Slot {
+    int line = -1;
+    int labels = -1;
   };
-  // The label list of an address that has one: the line's own label when
-  // it is alone there, else the labels joined in many_[many].
-  struct Labels {
-    int adr;
-    int many;
-    const std::wstring* one;
-  };
-  // Both sorted by address, neither with two entries for one address.
-  std::vector<Run> runs_;
-  std::vector<Labels> labels_;
+  Slot& At(int adr);
+
+  const std::vector<TSrcDataW>& lines_;
+  std::vector<Slot> slots_;
   std::vector<std::wstring> many_;
   std::wstring none_;
-  // Where the last look-ups ended: the listing asks address after address.
-  mutable std::size_t runHint_ = 0;
-  mutable std::size_t labelHint_ = 0;
 };
 
 }  // namespace qel

@@ -1,5 +1,8 @@
 // The listing files: registers, flags, the reserved memory with labels,
 // execution counts and source text, and the stack area.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -241,6 +244,17 @@ void PutStatement(ListingOut& out, const TSrcDataW& s) {
   }
 }
 
+// Removes the file that `name` leads to when it is still the file `own`
+// (the one this write opened): a listing cut short is no listing, and
+// another file put in its place meanwhile is left alone.
+void RemoveOwnFile(const char* name, const struct stat& own) {
+  char* real = realpath(name, nullptr);
+  if (real == nullptr) return;
+  struct stat now;
+  if (lstat(real, &now) == 0 && now.st_dev == own.st_dev && now.st_ino == own.st_ino) unlink(real);
+  std::free(real);
+}
+
 }  // namespace
 
 // The name cut to at most `max` bytes, never inside a character: in a
@@ -328,6 +342,8 @@ int Tcomet2::DspRegMemoryNW(const char* name) {
 
   std::FILE* file = OpenRegularFile(name, "w");
   if (file == nullptr) return DspNotOpen(name);
+  struct stat own;
+  const bool known = fstat(fileno(file), &own) == 0;
   ListingOut out(file);
 
   char stamp[128];
@@ -454,8 +470,12 @@ int Tcomet2::DspRegMemoryNW(const char* name) {
     out.Done(p);
   }
   PutDash(out, 55);
-  // A listing cut short by a full disk or a file-size limit is no listing.
-  if (!out.Close()) return DspNotOpen(name);
+  // A listing cut short by a full disk or a file-size limit is no listing:
+  // it is removed, so that nothing takes it for one.
+  if (!out.Close()) {
+    if (known) RemoveOwnFile(name, own);
+    return DspNotOpen(name);
+  }
   return 0;
 }
 

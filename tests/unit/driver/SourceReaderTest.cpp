@@ -1,6 +1,9 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -165,6 +168,72 @@ TEST_F(SourceReader, OverlongLineStopsTheReadingWithAnError) {
     EXPECT_EQ(Srcs(), (std::vector<std::wstring>{L"A START", L" RET"}));
   }
   EXPECT_EQ(tp->ErrKazu, 2);
+}
+
+TEST_F(SourceReader, TheLineCountStopsAtTheFirstLineTooLong) {
+  // The line table is reserved for the lines up to the one refused, not for
+  // everything after it; a line of 65536 bytes after the byte-order mark is
+  // no line too long.
+  const std::string tooLong(65537, 'a');
+  const struct {
+    std::string bytes;
+    std::size_t lines;
+  } cases[] = {
+      {"A START\n RET\n" + tooLong + "\n", 2},
+      {"A START\n RET\n" + tooLong + "\n" + std::string(100000, '\n'), 2},
+      {"A START\n RET\n" + tooLong + "\n" + std::string(50000, ' ') + "\n END\n", 2},
+      {tooLong + std::string(100000, '\n'), 0},
+      {"\xEF\xBB\xBF" + std::string(65536, 'a') + "\n B\n" + tooLong + "\n\n\n\n", 2},
+  };
+  for (const auto& c : cases) {
+    tp->SetKazuZero();
+    const std::string out = Read(c.bytes);
+    EXPECT_NE(out.find("The line is too long."), std::string::npos) << out;
+    EXPECT_EQ(b->vecSrcW.size(), c.lines);
+    EXPECT_EQ(b->vecSrcW.capacity(), c.lines + 1) << c.bytes.size();
+    EXPECT_EQ(tp->ErrKazu, 1);
+  }
+}
+
+TEST_F(SourceReader, AHugeFileWithoutLineEndsIsRefusedAtOnce) {
+  // A sparse file of 3 GiB: a statement, then NUL bytes without a line end
+  // up to a thousand line ends at its very end. Only its start is read.
+  {
+    const int fd = open("huge.txt", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    const std::string start = "A START\n";
+    const std::string ends(1000, '\n');
+    const off_t far = off_t{3} << 30;
+    const bool written =
+        write(fd, start.data(), start.size()) == static_cast<ssize_t>(start.size()) &&
+        pwrite(fd, ends.data(), ends.size(), far) == static_cast<ssize_t>(ends.size());
+    close(fd);
+    if (!written) GTEST_SKIP() << "no sparse file of 3 GiB here";
+  }
+  // And the page map of the process, which reads as a regular file of
+  // 256 GiB on a 64-bit system.
+  for (const std::string name : {"huge.txt", "/proc/self/pagemap"}) {
+    std::FILE* probe = std::fopen(name.c_str(), "r");
+    if (probe == nullptr) continue;
+    std::fclose(probe);
+    tp->SetKazuZero();
+    const auto t0 = std::chrono::steady_clock::now();
+    StdoutCapture cap;
+    EXPECT_EQ(tp->OpenFileToVecNW(name), 0);
+    const std::string out = cap.Stop();
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    // Slow builds and emulators take far less; the whole file takes minutes.
+    EXPECT_LT(s, 20.0) << name;
+    EXPECT_EQ(tp->ErrKazu, 1) << out;
+    if (name == "huge.txt") {
+      EXPECT_EQ(b->vecSrcW.capacity(), 2u);
+      EXPECT_EQ(out,
+                "\nReading huge.txt.\n"
+                "Error : line 2: The line is too long. It must be 65536 bytes or less. "
+                "The reading of the file stopped here. \n");
+      EXPECT_EQ(Srcs(), (std::vector<std::wstring>{L"A START"}));
+    }
+  }
 }
 
 TEST_F(SourceReader, DevicePipeOrFolderDoesNotOpen) {

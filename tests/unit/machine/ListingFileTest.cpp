@@ -6,61 +6,37 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "MachineFixture.h"
+#include "ListingFixture.h"
 
-using machinetest::Line;
-using machinetest::MachineTest;
-using qel::bd;
+using machinetest::ListingFixture;
 using qel::m;
-using qel::TPrgDataW;
-using qel::TSrcDataW;
 using testsupport::StdoutCapture;
 
 namespace {
 
-class ListingFile : public MachineTest {
+class ListingFile : public ListingFixture {
  protected:
-  std::string file_ = std::string("tavrelon-width-") +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
-  void TearDown() override {
-    std::remove(file_.c_str());
-    MachineTest::TearDown();
-  }
-
+  using ListingFixture::Write;
   // P START / RET / three labels on the word at `at` (two DS 0 and a DC) /
   // END, the program ending at `lastEnd`.
   std::string Write(int at, int lastEnd) {
-    std::vector<TSrcDataW>& v = bd->vecSrcW;
-    v.clear();
-    bd->vecPrgW.clear();
-    v.push_back(Line(L"P", L"START", L"", 0, 1));
-    v.push_back(Line(L"", L"RET", L"", 0, 1));
-    v.push_back(Line(L"LASTWORD1", L"DS", L"0", at, 0));
-    v.push_back(Line(L"LASTWORD2", L"DS", L"0", at, 0));
-    v.push_back(Line(L"LASTWORD3", L"DC", L"5", at, 1));
-    v.push_back(Line(L"", L"END", L"", at + 1, 0));
-    TPrgDataW p;
-    p.StartLine = 0;
-    p.EndLine = 5;
-    p.AbAdrAtLiteConst = lastEnd + 1;
-    p.AbAdrAtEnd = lastEnd;
-    bd->vecPrgW.push_back(p);
-    bd->SetMaxReservedMemoryKazuNW(lastEnd + 1, "");
+    qel::bd->vecSrcW.clear();
+    qel::bd->vecPrgW.clear();
+    AddLine(L"P", L"START", L"", 0, 1);
+    AddLine(L"", L"RET", L"", 0, 1);
+    AddLine(L"LASTWORD1", L"DS", L"0", at, 0);
+    AddLine(L"LASTWORD2", L"DS", L"0", at, 0);
+    AddLine(L"LASTWORD3", L"DC", L"5", at, 1);
+    AddLine(L"", L"END", L"", at + 1, 0);
+    AddProgram(0, 5, lastEnd + 1, lastEnd);
     Load(0, {0x8100, 5});
-    StdoutCapture cap;
-    EXPECT_EQ(m->DspRegMemoryNW(file_.c_str()), 0);
-    EXPECT_EQ(cap.Stop(), "");
-    std::ifstream in(file_, std::ios::binary);
-    std::ostringstream os;
-    os << in.rdbuf();
-    return os.str();
+    return ListingFixture::Write();
   }
 };
 
@@ -108,36 +84,41 @@ TEST_F(ListingFile, OnlyARegularFileIsWritten) {
 
 TEST_F(ListingFile, AListingCutShortIsNotWritten) {
   // Under a file-size limit the listing of a 3000-word image cannot be
-  // written whole: the same message as a file that does not open, and 1.
+  // written whole: the same message as a file that does not open, 1, and
+  // no file left, whether it was new or an old listing was in its place.
   // In a child, so that the limit stays there.
-  std::vector<TSrcDataW>& v = bd->vecSrcW;
-  v.push_back(Line(L"P", L"START", L"", 0, 1));
-  v.push_back(Line(L"", L"RET", L"", 0, 1));
-  v.push_back(Line(L"AREA", L"DS", L"3000", 1, 3000));
-  v.push_back(Line(L"", L"END", L"", 3001, 0));
-  TPrgDataW p;
-  p.EndLine = 3;
-  p.AbAdrAtLiteConst = 3001;
-  p.AbAdrAtEnd = 3000;
-  bd->vecPrgW.push_back(p);
-  bd->SetMaxReservedMemoryKazuNW(3001, "");
-  auto check = [&](rlim_t limit) {
+  AddLine(L"P", L"START", L"", 0, 1);
+  AddLine(L"", L"RET", L"", 0, 1);
+  AddLine(L"AREA", L"DS", L"3000", 1, 3000);
+  AddLine(L"", L"END", L"", 3001, 0);
+  AddProgram(0, 3, 3001, 3000);
+  auto check = [&](rlim_t limit, const char* cut) {
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit r = {limit, limit};
     if (setrlimit(RLIMIT_FSIZE, &r) != 0) std::exit(2);
     StdoutCapture cap;
-    const int result = m->DspRegMemoryNW(file_.c_str());
+    const int result = m->DspRegMemoryNW(name_);
     const std::string out = cap.Stop();
-    std::exit(result == 1 && out == file_ + " does not open.\n" ? 0 : 1);
+    struct stat st;
+    const bool gone = lstat(cut, &st) != 0 && errno == ENOENT;
+    std::exit(result == 1 && out == file_ + " does not open.\n" && gone ? 0 : 1);
   };
   // Cut in the middle of the memory rows, and at the very last bytes.
-  EXPECT_EXIT(check(40 * 1024), ::testing::ExitedWithCode(0), "");
-  StdoutCapture cap;
-  ASSERT_EQ(m->DspRegMemoryNW(file_.c_str()), 0);
-  EXPECT_EQ(cap.Stop(), "");
+  EXPECT_EXIT(check(40 * 1024, name_), ::testing::ExitedWithCode(0), "");
+  const std::string whole = Write();
+  EXPECT_EXIT(check(whole.size() - 1, name_), ::testing::ExitedWithCode(0), "");
+  // Through a symbolic link the cut file is the one removed; the link stays.
+  Write();
+  ASSERT_EQ(std::rename(name_, "tavrelon-listing-target.txt"), 0);
+  ASSERT_EQ(symlink("tavrelon-listing-target.txt", name_), 0);
+  EXPECT_EXIT(check(40 * 1024, "tavrelon-listing-target.txt"), ::testing::ExitedWithCode(0), "");
   struct stat st;
-  ASSERT_EQ(stat(file_.c_str(), &st), 0);
-  EXPECT_EXIT(check(static_cast<rlim_t>(st.st_size) - 1), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(lstat(name_, &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_NE(stat("tavrelon-listing-target.txt", &st), 0);
+  // Written whole through the link, the target is made anew.
+  EXPECT_EQ(Write().size(), whole.size());
+  EXPECT_EQ(std::remove("tavrelon-listing-target.txt"), 0);
 }
 
 TEST(ListingFileName, CutOnACharacterBoundary) {

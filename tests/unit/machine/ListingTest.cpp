@@ -1,28 +1,17 @@
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 
-#include "MachineFixture.h"
+#include "ListingFixture.h"
 #include "machine/TListingIndex.h"
 
 using machinetest::Line;
-using machinetest::MachineTest;
-using qel::bd;
+using machinetest::ListingFixture;
 using qel::m;
-using qel::TLiteralConstW;
 using qel::TPrgDataW;
-using qel::TSrcDataW;
 using testsupport::StdoutCapture;
 
 namespace {
-
-std::string ReadFile(const char* name) {
-  std::ifstream in(name, std::ios::binary);
-  std::ostringstream os;
-  os << in.rdbuf();
-  return os.str();
-}
 
 // The listing with its time stamp masked, and the stamp.
 std::string Masked(const std::string& text, std::string* stamp = nullptr) {
@@ -34,49 +23,22 @@ std::string Masked(const std::string& text, std::string* stamp = nullptr) {
   return text.substr(0, from) + "<STAMP>" + text.substr(to);
 }
 
-class ListingTest : public MachineTest {
+class ListingTest : public ListingFixture {
  protected:
-  // One file per test, so that tests may run side by side.
-  std::string file_ = std::string("tavrelon-listing-") +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
-  const char* name_ = file_.c_str();
-  void TearDown() override {
-    std::remove(name_);
-    MachineTest::TearDown();
-  }
-  std::string Write() {
-    StdoutCapture cap;
-    EXPECT_EQ(m->DspRegMemoryNW(name_), 0);
-    EXPECT_EQ(cap.Stop(), "");
-    return ReadFile(name_);
-  }
-
   // PRG START / A LD GR1,=5 / X DS 0 / Y ST GR1,Z / LD GR2,='Ab' / RET /
   // Z DC -1,''' / END, with its pool of 5, 'A' and 'b' at 10 to 12.
   void SmallImage() {
-    std::vector<TSrcDataW>& v = bd->vecSrcW;
-    v.push_back(Line(L"PRG", L"START", L"", 0, 1));
-    v.push_back(Line(L"A", L"LD", L"GR1,=5", 1, 2));
-    v.back().vecLiteConst.resize(1);
-    v.back().vecLiteConst[0].Bin = 5;
-    v.back().vecLiteConst[0].abAdr = 10;
-    v.push_back(Line(L"X", L"DS", L"0", 3, 0));
-    v.push_back(Line(L"Y", L"ST", L"GR1,Z", 3, 2));
-    v.push_back(Line(L"", L"LD", L"GR2,='Ab'", 5, 2));
-    v.back().vecLiteConst.resize(1);
-    v.back().vecLiteConst[0].abAdr = 11;
-    v.back().vecLiteConst[0].vecBin = {{65, 11}, {98, 12}};
-    v.push_back(Line(L"", L"RET", L"", 7, 1));
-    v.push_back(Line(L"Z", L"DC", L"-1,'''", 8, 2));
-    v.push_back(Line(L"", L"END", L"", 10, 0));
-    TPrgDataW p;
-    p.StartLine = 0;
-    p.EndLine = 7;
-    p.AbAdrAtLiteConst = 10;
-    p.AbAdrAtEnd = 12;
-    p.MaxRlWordKazu = 13;
-    bd->vecPrgW.push_back(p);
-    bd->SetMaxReservedMemoryKazuNW(13, "");
+    AddLine(L"PRG", L"START", L"", 0, 1);
+    AddLine(L"A", L"LD", L"GR1,=5", 1, 2);
+    WithLiteral(10, 5);
+    AddLine(L"X", L"DS", L"0", 3, 0);
+    AddLine(L"Y", L"ST", L"GR1,Z", 3, 2);
+    AddLine(L"", L"LD", L"GR2,='Ab'", 5, 2);
+    WithLiteral(11, 0, L"Ab");
+    AddLine(L"", L"RET", L"", 7, 1);
+    AddLine(L"Z", L"DC", L"-1,'''", 8, 2);
+    AddLine(L"", L"END", L"", 10, 0);
+    AddProgram(0, 7, 10, 12);
     Load(0, {0, 0x1010, 10, 0x1110, 8, 0x1020, 11, 0x8100, -1, 39, 5, 65, 98});
     m->SrcFileName = "prog.cas";
     m->PR = 7;
@@ -190,23 +152,15 @@ TEST_F(ListingTest, SmallImageInBothLanguages) {
 TEST_F(ListingTest, ResultantListingAfterARun) {
   // PRG START / LD GR1,=5 / PUSH 65 / PUSH #8000 / PUSH 3 / RET / END, run
   // and then listed: registers, execution counts and the pushed words.
-  std::vector<TSrcDataW>& v = bd->vecSrcW;
-  v.push_back(Line(L"PRG", L"START", L"", 0, 0));
-  v.push_back(Line(L"", L"LD", L"GR1,=5", 0, 2));
-  v.back().vecLiteConst.resize(1);
-  v.back().vecLiteConst[0].Bin = 5;
-  v.back().vecLiteConst[0].abAdr = 9;
-  v.push_back(Line(L"", L"PUSH", L"65", 2, 2));
-  v.push_back(Line(L"", L"PUSH", L"#8000", 4, 2));
-  v.push_back(Line(L"", L"PUSH", L"3", 6, 2));
-  v.push_back(Line(L"", L"RET", L"", 8, 1));
-  v.push_back(Line(L"", L"END", L"", 9, 0));
-  TPrgDataW p;
-  p.EndLine = 6;
-  p.AbAdrAtLiteConst = 9;
-  p.AbAdrAtEnd = 9;
-  bd->vecPrgW.push_back(p);
-  bd->SetMaxReservedMemoryKazuNW(10, "");
+  AddLine(L"PRG", L"START", L"", 0, 0);
+  AddLine(L"", L"LD", L"GR1,=5", 0, 2);
+  WithLiteral(9, 5);
+  AddLine(L"", L"PUSH", L"65", 2, 2);
+  AddLine(L"", L"PUSH", L"#8000", 4, 2);
+  AddLine(L"", L"PUSH", L"3", 6, 2);
+  AddLine(L"", L"RET", L"", 8, 1);
+  AddLine(L"", L"END", L"", 9, 0);
+  AddProgram(0, 6, 9, 9);
   Load(0, {0x1010, 9, 0x7000, 65, 0x7000, 0x8000, 0x7000, 3, 0x8100, 5});
   m->SrcFileName = "run.cas";
   Run();
@@ -265,17 +219,11 @@ TEST_F(ListingTest, ResultantListingAfterARun) {
 
 TEST_F(ListingTest, WideLabelsAndStackRows) {
   // LABEL001 DS 0 / LABEL002 DC 1 / RET: 17 characters of labels at 0.
-  std::vector<TSrcDataW>& v = bd->vecSrcW;
-  v.push_back(Line(L"LABEL001", L"DS", L"0", 0, 0));
-  v.push_back(Line(L"LABEL002", L"DC", L"1", 0, 1));
-  v.push_back(Line(L"", L"RET", L"", 1, 1));
-  v.push_back(Line(L"", L"END", L"", 2, 0));
-  TPrgDataW p;
-  p.EndLine = 3;
-  p.AbAdrAtLiteConst = 2;
-  p.AbAdrAtEnd = 1;
-  bd->vecPrgW.push_back(p);
-  bd->SetMaxReservedMemoryKazuNW(2, "");
+  AddLine(L"LABEL001", L"DS", L"0", 0, 0);
+  AddLine(L"LABEL002", L"DC", L"1", 0, 1);
+  AddLine(L"", L"RET", L"", 1, 1);
+  AddLine(L"", L"END", L"", 2, 0);
+  AddProgram(0, 3, 2, 1);
   Load(0, {1, 0x8100});
   m->SP = 65533;
   m->StackArea[1] = 0x41;
@@ -402,6 +350,10 @@ TEST(MachineLabels, TheListingIndexAgreesWithTheLookUps) {
   s.vecSrcW.back().vecLiteConst[0].vecBin = {{1, 30}, {2, 31}, {3, 32}};
   add(L"U", 65535, 4);
   add(L"", 40, 0);
+  // After the last program: a line before address 0, and a label and a line
+  // beyond the memory.
+  add(L"", -2, 4);
+  add(L"W", 70000, 1);
   TPrgDataW p1;
   p1.StartLine = 1;
   p1.EndLine = 7;
@@ -423,19 +375,12 @@ TEST(MachineLabels, TheListingIndexAgreesWithTheLookUps) {
 
 TEST_F(ListingTest, FullImageIsFast) {
   // 65035 words in DC statements of ten words, each with a label.
-  std::vector<TSrcDataW>& v = bd->vecSrcW;
-  v.reserve(6505);
   for (int a = 0; a < 65035; a += 10) {
-    v.push_back(Line((L"L" + std::to_wstring(a)).c_str(), L"DC", L"1,2,3,4,5,6,7,8,9,10", a,
-                     a + 10 <= 65035 ? 10 : 65035 - a));
+    AddLine((L"L" + std::to_wstring(a)).c_str(), L"DC", L"1,2,3,4,5,6,7,8,9,10", a,
+            a + 10 <= 65035 ? 10 : 65035 - a);
   }
-  v.push_back(Line(L"", L"END", L"", 65035, 0));
-  TPrgDataW p;
-  p.EndLine = static_cast<int>(v.size()) - 1;
-  p.AbAdrAtLiteConst = 65035;
-  p.AbAdrAtEnd = 65034;
-  bd->vecPrgW.push_back(p);
-  bd->SetMaxReservedMemoryKazuNW(65035, "");
+  AddLine(L"", L"END", L"", 65035, 0);
+  AddProgram(0, static_cast<int>(qel::bd->vecSrcW.size()) - 1, 65035, 65034);
   const auto t0 = std::chrono::steady_clock::now();
   const std::string first = Write();
   const std::string second = Write();
