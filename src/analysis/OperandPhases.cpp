@@ -5,6 +5,7 @@
 
 #include "analysis/TCorrectScode.h"
 #include "foundation/CToolStd.h"
+#include "foundation/CharClass.h"
 #include "foundation/Console.h"
 #include "foundation/LineRange.h"
 #include "foundation/TBasicData.h"
@@ -60,8 +61,7 @@ int TCorrectScode::edit30cNW(int prg) {
     const std::size_t a = t.find(L'\'');
     if (a != std::wstring::npos && a < e) continue;
 
-    std::size_t j = e + 1;
-    while (j < t.size() && IsBlank(t[j])) ++j;
+    const std::size_t j = SkipBlanks(t, e + 1);
     if (j == t.size())
       t.erase(e);
     else
@@ -105,13 +105,7 @@ int TCorrectScode::operand10cNW(int prg) {
   for (int k = r.first; k < r.last; ++k) {
     std::wstring& field = b->vecSrcW[k].OprndComStr;
     if (field.empty()) continue;
-    // Blanks and TABs off both ends, in place.
-    std::size_t end = field.size();
-    while (end > 0 && (field[end - 1] == L' ' || field[end - 1] == L'\t')) --end;
-    std::size_t start = 0;
-    while (start < end && (field[start] == L' ' || field[start] == L'\t')) ++start;
-    field.erase(end);
-    field.erase(0, start);
+    tStd->TrimSpTabIn(field);
     if (field.size() > static_cast<std::size_t>(kOprndMaxLen)) Diag(Sev::Err, k, kFieldTooLong);
   }
   return 0;

@@ -9,6 +9,7 @@
 
 #include "analysis/TCorrectScode.h"
 #include "foundation/CToolStd.h"
+#include "foundation/CharClass.h"
 #include "foundation/Console.h"
 #include "foundation/LineRange.h"
 #include "foundation/TBasicData.h"
@@ -134,7 +135,7 @@ int TCorrectScode::extract2mNW(int& line, std::wstring** table, int& nr, int& ou
     if (comma) {
       put(L',');
       ++in;
-      while (IsBlank(at(in))) ++in;
+      in = static_cast<int>(SkipBlanks(F, static_cast<std::size_t>(in)));
       ++nr;
       return 0;
     }

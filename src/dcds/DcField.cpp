@@ -9,6 +9,7 @@
 #include "analysis/TCorrectScode.h"
 #include "dcds/DcdsText.h"
 #include "foundation/CToolStd.h"
+#include "foundation/CharClass.h"
 #include "foundation/Console.h"
 #include "foundation/TBasicData.h"
 #include "foundation/TextFill.h"
@@ -106,7 +107,7 @@ int TCorrectScode::CompSpaceOneAtDCDS(const std::wstring& source, int start, std
       i = close;
     } else if (IsBlank(c)) {
       out += L' ';
-      while (IsBlank(CharAt(source, i + 1))) ++i;
+      i = SkipBlanks(source, i + 1) - 1;
     } else {
       out += c;
     }
@@ -161,8 +162,7 @@ int TCorrectScode::OprndAtDCtoChH_NW(int line) {
       continue;
     }
     out += c;
-    if (IsBlank(c))
-      while (IsBlank(CharAt(field, i + 1))) ++i;
+    if (IsBlank(c)) i = SkipBlanks(field, i + 1) - 1;
   }
   field = DropBlanksAtCommas(out);
   return 0;
@@ -217,8 +217,7 @@ int TCorrectScode::dc40NW(int line, int start) {
         return 1;
       }
       out += c;
-      ++i;
-      while (i < n && IsBlank(s[i])) ++i;
+      i = SkipBlanks(s, i + 1);
       if (i == n) Diag(Sev::Note, line, Fill(T(kCommaAtEnd), L"{field}", QoteStr(s)));
       continue;
     }
@@ -231,8 +230,7 @@ int TCorrectScode::dc40NW(int line, int start) {
       return 1;
     }
     if (IsBlank(c)) {
-      std::size_t j = i;
-      while (j < n && IsBlank(s[j])) ++j;
+      const std::size_t j = SkipBlanks(s, i);
       if (j < n && s[j] != L',') {
         Diag(Sev::Err, line, Fill(T(kConstOrComment), L"{rest}", s.substr(i + 1)));
         return 1;

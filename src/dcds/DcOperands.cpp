@@ -89,8 +89,8 @@ int TCorrectScode::CkDC_NW(int line) {
   const std::vector<TOprndWChAtDC>& list = b->vecSrcW[line].vecOprndAtDC;
   for (int k = 0; k < static_cast<int>(list.size()); ++k) {
     const std::wstring& raw = list[k].Str;
-    const std::size_t first = raw.find_first_not_of(L" \t");
-    if (first == std::wstring::npos) continue;
+    const std::size_t first = SkipBlanks(raw, 0);
+    if (first == raw.size()) continue;
     const wchar_t c = raw[first];
     if (c == L'#') {
       hexNW(line, k);

@@ -74,6 +74,14 @@ std::wstring CToolStd::TrimSpCrTabR(std::wstring&& s) const {
   return TrimRight(std::move(s), IsSpCrTab);
 }
 std::wstring CToolStd::TrimR(const std::wstring& s) const { return TrimRight(s, IsSpZenTab); }
+void CToolStd::TrimSpTabIn(std::wstring& s) const {
+  std::size_t end = s.size();
+  while (end > 0 && IsSpTab(s[end - 1])) --end;
+  std::size_t start = 0;
+  while (start < end && IsSpTab(s[start])) ++start;
+  s.erase(end);
+  s.erase(0, start);
+}
 
 std::string CToolStd::IntToStr(int n) const { return std::to_string(n); }
 // As std::to_wstring, without the formatted-output machinery it goes

@@ -27,6 +27,8 @@ class CToolStd {
   // The same, trimming a text handed over in place.
   std::wstring TrimSpCrTabR(std::wstring&& s) const;
   std::wstring TrimR(const std::wstring& s) const;
+  // Blanks and TABs off both ends of s, in place, without a copy.
+  void TrimSpTabIn(std::wstring& s) const;
 
   // Numbers as text.
   std::string IntToStr(int n) const;
