@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "foundation/CTool.h"
 #include "foundation/Console.h"
 
 namespace qel {
@@ -25,7 +26,7 @@ bool ReadIniLine(std::FILE* f, std::string& line, bool& comment) {
   while ((c = std::fgetc(f)) != EOF) {
     any = true;
     if (c == '\n') break;
-    if (lead && (hash || (c != ' ' && c != '\t'))) {
+    if (lead && (hash || !CTool::IsBlank(static_cast<char>(c)))) {
       if (c == '#' && !hash) {
         hash = true;
       } else {
@@ -114,7 +115,7 @@ namespace {
 // null.
 const char* AtRowStart(const std::string& row, const char* text) {
   std::size_t from = 0;
-  while (from < row.size() && (row[from] == ' ' || row[from] == '\t')) ++from;
+  while (from < row.size() && CTool::IsBlank(row[from])) ++from;
   const std::size_t n = std::strlen(text);
   if (row.compare(from, n, text) != 0) return nullptr;
   return row.c_str() + from;

@@ -7,6 +7,7 @@
 #include <cwchar>
 #include <utility>
 
+#include "foundation/CharClass.h"
 #include "foundation/Console.h"
 
 namespace qel {
@@ -75,12 +76,8 @@ std::wstring CToolStd::TrimSpCrTabR(std::wstring&& s) const {
 }
 std::wstring CToolStd::TrimR(const std::wstring& s) const { return TrimRight(s, IsSpZenTab); }
 void CToolStd::TrimSpTabIn(std::wstring& s) const {
-  std::size_t end = s.size();
-  while (end > 0 && IsSpTab(s[end - 1])) --end;
-  std::size_t start = 0;
-  while (start < end && IsSpTab(s[start])) ++start;
-  s.erase(end);
-  s.erase(0, start);
+  s = TrimRight(std::move(s), IsSpTab);
+  s.erase(0, SkipBlanks(s, 0));
 }
 
 std::string CToolStd::IntToStr(int n) const { return std::to_string(n); }

@@ -131,25 +131,35 @@ void SetLocaleFromEnv() {
 
 bool IsUtf8Locale() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
 
-std::FILE* OpenRegularFile(const std::string& name, const char* mode) {
-  const bool write = mode != nullptr && mode[0] == 'w';
-  const bool fresh = write && mode[1] == 'x';
+namespace {
+
+// Opens name with the open flags `how` when it is a regular file, else -1.
+// Non-blocking, so that a pipe put in its place meanwhile cannot hold the
+// open; the file itself is then checked again.
+int OpenRegularFd(const std::string& name, int how) {
   struct stat st;
-  if (stat(name.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return nullptr;
-  // Non-blocking, so that a pipe put in its place meanwhile cannot hold the
-  // open; the file itself is then checked again.
-  const int how = !write  ? O_RDONLY
-                  : fresh ? O_WRONLY | O_CREAT | O_EXCL
-                          : O_WRONLY | O_CREAT | O_TRUNC;
-  const int flags = how | O_NONBLOCK | O_CLOEXEC;
-  const int fd = open(name.c_str(), flags, 0666);
-  if (fd < 0) return nullptr;
+  if (stat(name.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return -1;
+  const int fd = open(name.c_str(), how | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) return -1;
   const int fl = fcntl(fd, F_GETFL);
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || fl < 0 ||
       fcntl(fd, F_SETFL, fl & ~O_NONBLOCK) != 0) {
     close(fd);
-    return nullptr;
+    return -1;
   }
+  return fd;
+}
+
+}  // namespace
+
+std::FILE* OpenRegularFile(const std::string& name, const char* mode) {
+  const bool write = mode != nullptr && mode[0] == 'w';
+  const bool fresh = write && mode[1] == 'x';
+  const int how = !write  ? O_RDONLY
+                  : fresh ? O_WRONLY | O_CREAT | O_EXCL
+                          : O_WRONLY | O_CREAT | O_TRUNC;
+  const int fd = OpenRegularFd(name, how);
+  if (fd < 0) return nullptr;
   std::FILE* f = fdopen(fd, write ? "w" : "r");
   if (f == nullptr) close(fd);
   return f;
@@ -247,15 +257,8 @@ Outcome ReplaceWhole(const std::string& target, const std::string& bytes, const 
 // and the close are checked. A file this call made is removed again when
 // the text cannot be written.
 bool WriteInPlace(const std::string& name, const std::string& bytes, bool existed) {
-  // Non-blocking, so that a pipe put in its place meanwhile cannot hold the
-  // open; the file is then checked again.
-  const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+  const int fd = OpenRegularFd(name, O_WRONLY | O_CREAT);
   if (fd < 0) return false;
-  struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    close(fd);
-    return false;
-  }
   bool ok = WriteAll(fd, bytes);
   ok = ok && ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
   ok = close(fd) == 0 && ok;
