@@ -6,6 +6,7 @@
 #include "driver/IniFileStd.h"
 #include "driver/TGame.h"
 #include "foundation/Console.h"
+#include "foundation/RegularFile.h"
 
 namespace con = qel::con;
 using qel::ini;

@@ -4,6 +4,7 @@
 
 #include "foundation/CTool.h"
 #include "foundation/Console.h"
+#include "foundation/RegularFile.h"
 
 namespace qel {
 

@@ -9,6 +9,7 @@
 
 #include "driver/Launcher.h"
 #include "foundation/Console.h"
+#include "foundation/RegularFile.h"
 #include "intake/CTakePrgOut.h"
 
 namespace qel {

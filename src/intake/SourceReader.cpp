@@ -9,6 +9,7 @@
 #include "foundation/CToolStd.h"
 #include "foundation/Console.h"
 #include "foundation/Memory.h"
+#include "foundation/RegularFile.h"
 #include "foundation/TBasicData.h"
 #include "intake/CTakePrgOut.h"
 

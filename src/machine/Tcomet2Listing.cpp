@@ -15,6 +15,7 @@
 
 #include "foundation/CToolStd.h"
 #include "foundation/Console.h"
+#include "foundation/RegularFile.h"
 #include "foundation/TBasicData.h"
 #include "machine/TListingIndex.h"
 #include "machine/Tcomet2.h"
@@ -242,17 +243,6 @@ void PutStatement(ListingOut& out, const TSrcDataW& s) {
   } else {
     out.Put(tStd->wstrTOstr(s.OpStr + L" " + s.OprndComStr));
   }
-}
-
-// Removes the file that `name` leads to when it is still the file `own`
-// (the one this write opened): a listing cut short is no listing, and
-// another file put in its place meanwhile is left alone.
-void RemoveOwnFile(const char* name, const struct stat& own) {
-  char* real = realpath(name, nullptr);
-  if (real == nullptr) return;
-  struct stat now;
-  if (lstat(real, &now) == 0 && now.st_dev == own.st_dev && now.st_ino == own.st_ino) unlink(real);
-  std::free(real);
 }
 
 }  // namespace

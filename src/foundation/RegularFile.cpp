@@ -1,0 +1,175 @@
+#include "foundation/RegularFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+namespace qel {
+
+namespace {
+
+// Opens name with the open flags `how` when it is a regular file, else -1.
+// Non-blocking, so that a pipe put in its place meanwhile cannot hold the
+// open; the file itself is then checked again.
+int OpenRegularFd(const std::string& name, int how) {
+  struct stat st;
+  if (stat(name.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return -1;
+  const int fd = open(name.c_str(), how | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) return -1;
+  const int fl = fcntl(fd, F_GETFL);
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || fl < 0 ||
+      fcntl(fd, F_SETFL, fl & ~O_NONBLOCK) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+}  // namespace
+
+std::FILE* OpenRegularFile(const std::string& name, const char* mode) {
+  const bool write = mode != nullptr && mode[0] == 'w';
+  const int how = write ? O_WRONLY | O_CREAT | O_TRUNC : O_RDONLY;
+  const int fd = OpenRegularFd(name, how);
+  if (fd < 0) return nullptr;
+  std::FILE* f = fdopen(fd, write ? "w" : "r");
+  if (f == nullptr) close(fd);
+  return f;
+}
+
+namespace {
+
+// The path of the file that `name` finally names: every symbolic link on
+// the way is followed, also one that names nothing yet (its target is the
+// path given back). False when the way cannot be followed: a folder on it
+// that this user may not search, a loop of links.
+bool FinalTarget(const std::string& name, std::string& target) {
+  target = name;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st;
+    if (lstat(target.c_str(), &st) != 0) return errno == ENOENT;
+    if (!S_ISLNK(st.st_mode)) return true;
+    std::string to(4096, '\0');
+    const ssize_t n = readlink(target.c_str(), &to[0], to.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= to.size()) return false;
+    to.resize(static_cast<std::size_t>(n));
+    if (to[0] != '/') {
+      const std::size_t slash = target.rfind('/');
+      if (slash != std::string::npos) to = target.substr(0, slash + 1) + to;
+    }
+    target = std::move(to);
+  }
+  return false;
+}
+
+// A failure for lack of room (a full disk, a quota, a file-size limit):
+// writing the old file in place would then only cut it.
+bool IsLackOfRoom(int err) { return err == ENOSPC || err == EDQUOT || err == EFBIG; }
+
+// Writes all of bytes to fd. False, with errno set, when a write fails.
+bool WriteAll(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = ENOSPC;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// The new text's file beside `target`: a name no user file has (the
+// program's process number in it), created afresh, never an old one.
+// -1, with errno set, when no such file can be made.
+int CreateBeside(const std::string& target, std::string& tmp) {
+  const std::string stem = target + ".tmp." + std::to_string(static_cast<long>(getpid()));
+  for (int i = 0; i < 100; ++i) {
+    tmp = i == 0 ? stem : stem + "." + std::to_string(i);
+    const int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+enum class Outcome { Done, Failed, NotHere };
+
+// The whole replacement: the text goes to a new file beside `target`, which
+// takes the old file's owner, group and permissions and is then renamed
+// over it. NotHere, with nothing left behind, where this cannot be had: no
+// new file can be made there, it cannot take the old owner or group, or the
+// rename is refused. Failed, with the old file as it was, when the text
+// cannot be written whole for lack of room or a failed write.
+Outcome ReplaceWhole(const std::string& target, const std::string& bytes, const struct stat* old) {
+  std::string tmp;
+  const int fd = CreateBeside(target, tmp);
+  if (fd < 0) return IsLackOfRoom(errno) ? Outcome::Failed : Outcome::NotHere;
+  Outcome result = Outcome::Done;
+  if (old != nullptr) {
+    struct stat now;
+    // (The owner first: a change of owner clears the set-user-ID bits.)
+    if (fstat(fd, &now) != 0 ||
+        ((now.st_uid != old->st_uid || now.st_gid != old->st_gid) &&
+         fchown(fd, old->st_uid, old->st_gid) != 0) ||
+        fchmod(fd, old->st_mode & 07777) != 0)
+      result = Outcome::NotHere;
+  }
+  if (result == Outcome::Done && !WriteAll(fd, bytes)) result = Outcome::Failed;
+  if (close(fd) != 0 && result == Outcome::Done) result = Outcome::Failed;
+  if (result == Outcome::Done && std::rename(tmp.c_str(), target.c_str()) == 0) return result;
+  unlink(tmp.c_str());
+  return result == Outcome::Done ? Outcome::NotHere : result;
+}
+
+// The old way: the file itself is written over (through any link to it,
+// made when it is missing), then cut to the new text's length; every write
+// and the close are checked. A file this call made is removed again when
+// the text cannot be written.
+bool WriteInPlace(const std::string& name, const std::string& bytes, bool existed) {
+  const int fd = OpenRegularFd(name, O_WRONLY | O_CREAT);
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, bytes);
+  ok = ok && ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
+  ok = close(fd) == 0 && ok;
+  if (!ok && !existed) unlink(name.c_str());
+  return ok;
+}
+
+}  // namespace
+
+bool ReplaceRegularFile(const std::string& name, const std::string& bytes) {
+  // A symbolic link is never replaced: the file it names is.
+  std::string target;
+  if (!FinalTarget(name, target)) return false;
+  struct stat st;
+  const bool existed = lstat(target.c_str(), &st) == 0;
+  if (!existed && errno != ENOENT) return false;
+  // A file this user may not write is left alone, as an open for writing
+  // would leave it.
+  if (existed && (!S_ISREG(st.st_mode) || access(target.c_str(), W_OK) != 0)) return false;
+  // A file with other names (hard links) stays one file with them.
+  if (!existed || st.st_nlink <= 1) {
+    const Outcome whole = ReplaceWhole(target, bytes, existed ? &st : nullptr);
+    if (whole != Outcome::NotHere) return whole == Outcome::Done;
+  }
+  return WriteInPlace(target, bytes, existed);
+}
+
+void RemoveOwnFile(const char* name, const struct stat& own) {
+  char* real = realpath(name, nullptr);
+  if (real == nullptr) return;
+  struct stat now;
+  if (lstat(real, &now) == 0 && now.st_dev == own.st_dev && now.st_ino == own.st_ino) unlink(real);
+  std::free(real);
+}
+
+}  // namespace qel

@@ -1,0 +1,41 @@
+// Regular files opened, replaced and removed so that nothing but a regular
+// file is ever read or written, and a file is never left half-written where
+// a whole one can be had.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <string>
+
+namespace qel {
+
+// Opens a regular file only: "r" to read it, "w" to create or replace it
+// (mode 0666 less the umask). A pipe, a device or a folder in its place is never
+// opened (opening one could wait without end, or read without end): null,
+// as for a file that does not open.
+std::FILE* OpenRegularFile(const std::string& name, const char* mode);
+
+// Replaces the text of the regular file `name` (or creates it) with
+// `bytes`. Where it can be had, the replacement is whole or nothing: the
+// text is written to a new file beside the old one, which takes the old
+// file's owner, group and permissions, and is renamed over it only when
+// every write and the close went well. Where it cannot (no new file can be
+// made in the folder, it cannot take the old owner or group, the rename is
+// refused, the file has other names through hard links), the file is
+// written in place, as an editor saves it. A symbolic link is never
+// replaced: the file it names is written, and made when it is missing.
+// False, with no new file left behind, when anything fails: a write, the
+// close, a file that is no regular file or that this user may not write or
+// reach. Where the new file was to take its place, a write that fails (a
+// full disk, a file-size limit) leaves the old file as it was, and is not
+// tried again in place. (No fsync: it would cost every run
+// several milliseconds for a file of a few hundred bytes.)
+bool ReplaceRegularFile(const std::string& name, const std::string& bytes);
+
+// Removes the file that `name` leads to when it is still the file `own`
+// (the one a write opened): a file cut short is no file, and another file
+// put in its place meanwhile is left alone.
+void RemoveOwnFile(const char* name, const struct stat& own);
+
+}  // namespace qel

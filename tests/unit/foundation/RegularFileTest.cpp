@@ -1,0 +1,310 @@
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "TestSupport.h"
+#include "foundation/CToolStd.h"
+#include "foundation/Console.h"
+#include "foundation/RegularFile.h"
+
+namespace {
+
+TEST(OpenRegularFile, PipesDevicesAndFoldersAreNotOpened) {
+  char dir[] = "/tmp/tavrelon-console-XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  const std::string base = dir;
+  const std::string file = base + "/file";
+  const std::string pipe = base + "/pipe";
+  const std::string link = base + "/zero";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  ASSERT_EQ(symlink("/dev/zero", link.c_str()), 0);
+  for (const char* mode : {"r", "w"}) {
+    for (const std::string& name : {pipe, link, base, std::string("/dev/null")}) {
+      std::FILE* f = qel::OpenRegularFile(name, mode);
+      EXPECT_EQ(f, nullptr) << name << " " << mode;
+      if (f != nullptr) std::fclose(f);
+    }
+  }
+  // A regular file is created, replaced and read.
+  for (const char* text : {"first text\n", "two\n"}) {
+    std::FILE* w = qel::OpenRegularFile(file, "w");
+    ASSERT_NE(w, nullptr);
+    std::fputs(text, w);
+    std::fclose(w);
+  }
+  std::FILE* r = qel::OpenRegularFile(file, "r");
+  ASSERT_NE(r, nullptr);
+  std::string line;
+  ASSERT_TRUE(qel::con::ReadLine(r, line));
+  EXPECT_EQ(line, "two");
+  EXPECT_FALSE(qel::con::ReadLine(r, line));
+  std::fclose(r);
+  EXPECT_EQ(qel::OpenRegularFile(base + "/missing", "r"), nullptr);
+  for (const std::string& name : {file, pipe, link}) unlink(name.c_str());
+  rmdir(dir);
+}
+
+// The user the unprivileged checks run as when the tests run as root.
+constexpr uid_t kUser = testsupport::kUnprivilegedId;
+
+// A fresh folder for one test, removed with all it holds afterwards.
+class ReplaceFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char dir[] = "/tmp/tavrelon-replace-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    base_ = dir;
+  }
+  void TearDown() override {
+    // (Folders closed to their own user are opened again first.)
+    const std::string cmd = "chmod -R u+rwX '" + base_ + "' && rm -rf '" + base_ + "'";
+    EXPECT_EQ(std::system(cmd.c_str()), 0);
+  }
+  std::string At(const char* name) const { return base_ + "/" + name; }
+  // The names in the folder, sorted: a left-over new file would show here.
+  std::vector<std::string> Names() const { return testsupport::FolderNames(base_); }
+  static std::string Text(const std::string& name) {
+    std::string out;
+    if (std::FILE* f = std::fopen(name.c_str(), "rb")) {
+      for (int c; (c = std::fgetc(f)) != EOF;) out.push_back(static_cast<char>(c));
+      std::fclose(f);
+    }
+    return out;
+  }
+  static void Write(const std::string& name, const std::string& text, mode_t mode) {
+    std::FILE* f = std::fopen(name.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs(text.c_str(), f);
+    std::fclose(f);
+    ASSERT_EQ(chmod(name.c_str(), mode), 0);
+  }
+  static mode_t Mode(const std::string& name) {
+    struct stat st;
+    return stat(name.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+  }
+  static struct stat Stat(const std::string& name) {
+    struct stat st = {};
+    EXPECT_EQ(lstat(name.c_str(), &st), 0) << name;
+    return st;
+  }
+  static bool IsLink(const std::string& name) { return S_ISLNK(Stat(name).st_mode); }
+  // A folder with exactly this mode, whatever the umask.
+  void MkDir(const char* name, mode_t mode) const {
+    ASSERT_EQ(mkdir(At(name).c_str(), 0700), 0);
+    ASSERT_EQ(chmod(At(name).c_str(), mode), 0);
+  }
+  std::string base_;
+};
+
+TEST_F(ReplaceFile, NewTextTakesThePlaceOfTheOldWhole) {
+  // A missing file is made, with the usual permissions.
+  const mode_t mask = umask(022);
+  ASSERT_TRUE(qel::ReplaceRegularFile(At("a.ini"), "first\n"));
+  EXPECT_EQ(Text(At("a.ini")), "first\n");
+  EXPECT_EQ(Mode(At("a.ini")), 0644u);
+  // An old file is replaced and keeps its own permissions.
+  ASSERT_EQ(chmod(At("a.ini").c_str(), 0640), 0);
+  ASSERT_TRUE(qel::ReplaceRegularFile(At("a.ini"), "second\n"));
+  EXPECT_EQ(Text(At("a.ini")), "second\n");
+  EXPECT_EQ(Mode(At("a.ini")), 0640u);
+  // Through a symbolic link the file it names is replaced; the link stays.
+  ASSERT_EQ(symlink("a.ini", At("link.ini").c_str()), 0);
+  ASSERT_TRUE(qel::ReplaceRegularFile(At("link.ini"), "third\n"));
+  struct stat st;
+  ASSERT_EQ(lstat(At("link.ini").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(Text(At("a.ini")), "third\n");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"a.ini", "link.ini"}));
+  umask(mask);
+}
+
+TEST_F(ReplaceFile, WhatCannotBeWrittenLeavesTheOldFileAsItWas) {
+  Write(At("a.ini"), "old settings\n", 0644);
+  // A write cut short by a file-size limit: the old text stays, and the
+  // new file is gone again.
+  struct rlimit saved;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  void (*was)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = saved;
+  small.rlim_cur = 4;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool cut = qel::ReplaceRegularFile(At("a.ini"), "new settings, longer than the limit\n");
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, was);
+  EXPECT_FALSE(cut);
+  EXPECT_EQ(Text(At("a.ini")), "old settings\n");
+  // A pipe or a folder in its place is no file to replace.
+  ASSERT_EQ(mkfifo(At("pipe").c_str(), 0600), 0);
+  ASSERT_EQ(mkdir(At("dir").c_str(), 0700), 0);
+  for (const char* name : {"pipe", "dir"}) EXPECT_FALSE(qel::ReplaceRegularFile(At(name), "x\n"));
+  struct stat st;
+  ASSERT_EQ(stat(At("pipe").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  // A read-only file stays as it is (root may write any file: seen through
+  // a child that has dropped to an unprivileged user).
+  Write(At("ro.ini"), "kept\n", 0444);
+  ASSERT_EQ(chmod(base_.c_str(), 0777), 0);
+  EXPECT_TRUE(testsupport::RunUnprivileged(
+      [&] { EXPECT_FALSE(qel::ReplaceRegularFile(At("ro.ini"), "x\n")); }));
+  EXPECT_EQ(Text(At("ro.ini")), "kept\n");
+  ASSERT_EQ(unlink(At("ro.ini").c_str()), 0);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"a.ini", "dir", "pipe"}));
+}
+
+TEST_F(ReplaceFile, TheWholeReplacementKeepsOwnerGroupAndMode) {
+  Write(At("a.ini"), "old\n", 0604);
+  const ino_t before = Stat(At("a.ini")).st_ino;
+  // Root can give the new file to the old owner: a file of another user
+  // stays that user's.
+  const bool root = geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(chown(At("a.ini").c_str(), kUser, kUser), 0);
+  }
+  ASSERT_TRUE(qel::ReplaceRegularFile(At("a.ini"), "new\n"));
+  const struct stat st = Stat(At("a.ini"));
+  EXPECT_NE(st.st_ino, before);  // a new file took the old one's place
+  EXPECT_EQ(st.st_mode & 07777, 0604u);
+  if (root) {
+    EXPECT_EQ(st.st_uid, kUser);
+    EXPECT_EQ(st.st_gid, kUser);
+  }
+  EXPECT_EQ(Text(At("a.ini")), "new\n");
+  EXPECT_EQ(Names(), std::vector<std::string>{"a.ini"});
+}
+
+// The places where no new file can take the old one's: the old file is
+// written in place and stays the same file, with its owner, its mode and
+// its other names; a symbolic link stays a link. Run by a user who is not
+// root (as root, by a child that has dropped to an unprivileged user).
+TEST_F(ReplaceFile, WhereNoNewFileCanTakeItsPlaceTheFileIsWrittenInPlace) {
+  const bool root = geteuid() == 0;
+  ASSERT_EQ(chmod(base_.c_str(), 0777), 0);
+  // A writable file in a folder this user may not write, and a link into
+  // that folder from one the user may write.
+  MkDir("ro", 0777);
+  Write(At("ro/a.ini"), "old settings, a longer text than the new one\n", 0666);
+  // (As root, the files the user writes are the user's own, so that only
+  // the folder or the second name stands in the way.)
+  if (root) {
+    ASSERT_EQ(chown(At("ro/a.ini").c_str(), kUser, kUser), 0);
+  }
+  Write(At("ro/b.ini"), "old\n", 0666);
+  MkDir("rw", 0777);
+  ASSERT_EQ(symlink("../ro/b.ini", At("rw/link.ini").c_str()), 0);
+  // A file with a second name (a hard link) in a folder the user may write.
+  Write(At("rw/c.ini"), "old\n", 0666);
+  ASSERT_EQ(link(At("rw/c.ini").c_str(), At("rw/c2.ini").c_str()), 0);
+  if (root) {
+    ASSERT_EQ(chown(At("rw/c.ini").c_str(), kUser, kUser), 0);
+  }
+  // A file of another user in a sticky folder (only root can make one).
+  MkDir("sticky", 01777);
+  Write(At("sticky/d.ini"), "old\n", 0666);
+  ASSERT_EQ(chmod(At("ro").c_str(), 0555), 0);
+  const ino_t a = Stat(At("ro/a.ini")).st_ino;
+  const ino_t b = Stat(At("ro/b.ini")).st_ino;
+  const ino_t c = Stat(At("rw/c.ini")).st_ino;
+  const ino_t d = Stat(At("sticky/d.ini")).st_ino;
+  const uid_t owner = Stat(At("sticky/d.ini")).st_uid;
+  EXPECT_TRUE(testsupport::RunUnprivileged([&] {
+    EXPECT_TRUE(qel::ReplaceRegularFile(At("ro/a.ini"), "new\n"));
+    EXPECT_TRUE(qel::ReplaceRegularFile(At("rw/link.ini"), "through the link\n"));
+    EXPECT_TRUE(qel::ReplaceRegularFile(At("rw/c2.ini"), "both names\n"));
+    if (root) {
+      EXPECT_TRUE(qel::ReplaceRegularFile(At("sticky/d.ini"), "another's\n"));
+    }
+  }));
+  EXPECT_EQ(Text(At("ro/a.ini")), "new\n");
+  EXPECT_EQ(Stat(At("ro/a.ini")).st_ino, a);
+  EXPECT_EQ(Text(At("ro/b.ini")), "through the link\n");
+  EXPECT_EQ(Stat(At("ro/b.ini")).st_ino, b);
+  EXPECT_TRUE(IsLink(At("rw/link.ini")));
+  EXPECT_EQ(Text(At("rw/c.ini")), "both names\n");
+  EXPECT_EQ(Stat(At("rw/c.ini")).st_ino, c);
+  EXPECT_EQ(Stat(At("rw/c2.ini")).st_ino, c);
+  EXPECT_EQ(Stat(At("rw/c.ini")).st_nlink, 2u);
+  if (root) {
+    EXPECT_EQ(Text(At("sticky/d.ini")), "another's\n");
+    EXPECT_EQ(Stat(At("sticky/d.ini")).st_ino, d);
+    EXPECT_EQ(Stat(At("sticky/d.ini")).st_uid, owner);
+  }
+  EXPECT_EQ(Mode(At("ro/a.ini")), 0666u);
+  // Nothing is left beside them.
+  EXPECT_EQ(testsupport::FolderNames(At("ro")), (std::vector<std::string>{"a.ini", "b.ini"}));
+  EXPECT_EQ(testsupport::FolderNames(At("rw")),
+            (std::vector<std::string>{"c.ini", "c2.ini", "link.ini"}));
+  EXPECT_EQ(testsupport::FolderNames(At("sticky")), std::vector<std::string>{"d.ini"});
+}
+
+TEST_F(ReplaceFile, ARefusedRenameFallsBackToWritingInPlace) {
+  // A file mounted on its own, as containers mount one: the rename over it
+  // is refused (EBUSY). Only root can mount, in a mount namespace of a child
+  // of its own.
+  if (geteuid() != 0) GTEST_SKIP() << "only root can mount a file";
+  Write(At("outside.ini"), "old\n", 0644);
+  Write(At("a.ini"), "covered\n", 0644);
+  std::fflush(stdout);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    if (unshare(CLONE_NEWNS) != 0 ||
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount(At("outside.ini").c_str(), At("a.ini").c_str(), nullptr, MS_BIND, nullptr) != 0)
+      _exit(77);
+    const bool ok = qel::ReplaceRegularFile(At("a.ini"), "new\n") && Text(At("a.ini")) == "new\n" &&
+                    Names() == std::vector<std::string>{"a.ini", "outside.ini"};
+    _exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no mount namespace here";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  // The mounted file itself was written.
+  EXPECT_EQ(Text(At("outside.ini")), "new\n");
+  EXPECT_EQ(Text(At("a.ini")), "covered\n");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"a.ini", "outside.ini"}));
+}
+
+TEST_F(ReplaceFile, ALinkIsNeverReplaced) {
+  ASSERT_EQ(chmod(base_.c_str(), 0777), 0);
+  // A dangling link: the file it names is made.
+  MkDir("sub", 0777);
+  ASSERT_EQ(symlink("sub/new.ini", At("dangling.ini").c_str()), 0);
+  ASSERT_EQ(symlink("dangling.ini", At("chain.ini").c_str()), 0);
+  // A link whose file lies in a folder this user may not enter.
+  MkDir("closed", 0777);
+  Write(At("closed/x.ini"), "unreachable\n", 0666);
+  ASSERT_EQ(symlink("closed/x.ini", At("closed.ini").c_str()), 0);
+  ASSERT_EQ(chmod(At("closed").c_str(), 0), 0);
+  EXPECT_TRUE(testsupport::RunUnprivileged([&] {
+    EXPECT_TRUE(qel::ReplaceRegularFile(At("chain.ini"), "made\n"));
+    EXPECT_FALSE(qel::ReplaceRegularFile(At("closed.ini"), "lost\n"));
+  }));
+  EXPECT_TRUE(IsLink(At("chain.ini")));
+  EXPECT_TRUE(IsLink(At("dangling.ini")));
+  EXPECT_EQ(Text(At("sub/new.ini")), "made\n");
+  EXPECT_TRUE(IsLink(At("closed.ini")));
+  ASSERT_EQ(chmod(At("closed").c_str(), 0755), 0);
+  EXPECT_EQ(Text(At("closed/x.ini")), "unreachable\n");
+  EXPECT_EQ(Names(),
+            (std::vector<std::string>{"chain.ini", "closed", "closed.ini", "dangling.ini", "sub"}));
+  EXPECT_EQ(testsupport::FolderNames(At("sub")), std::vector<std::string>{"new.ini"});
+  EXPECT_EQ(testsupport::FolderNames(At("closed")), std::vector<std::string>{"x.ini"});
+}
+
+}  // namespace
