@@ -116,6 +116,7 @@ std::string TGame::IniText() const {
 int TGame::WriteIniFileGM(const char* caller) {
   std::string text = IniText();
   if (!qel::ReplaceRegularFile(IniFileName, text)) {
+    con::StartLine();
     con::Put("Fail to open tavrelon.ini to write.");
     con::Endl();
     con::Put(caller);

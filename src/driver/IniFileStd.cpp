@@ -59,6 +59,8 @@ int IniFileStd::ReadIniFileAndGetBasicDataOfIniFile() {
     con::Endl();
     return -1;
   }
+  // A byte-order mark before the first row is no part of it.
+  con::SkipUtf8Bom(f);
   std::string line;
   bool comment = false;
   LineKazu = 0;
@@ -73,6 +75,7 @@ int IniFileStd::ReadIniFileAndGetBasicDataOfIniFile() {
     con::Endl();
     return -2;
   }
+  con::SkipUtf8Bom(f);
   ComAriFlag.assign(static_cast<std::size_t>(LineKazu) + 15, 0);
   for (int i = 0; i < LineKazu && ReadIniLine(f, line, comment); ++i) {
     ComAriFlag[i] = comment ? 1 : 0;
@@ -96,6 +99,7 @@ int IniFileStd::ReadIniFileAgain() {
     con::Endl();
     return -1;
   }
+  con::SkipUtf8Bom(f);
   RowKazu = 0;
   Ch2H.clear();
   std::string line;

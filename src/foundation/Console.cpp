@@ -14,12 +14,21 @@
 namespace qel {
 namespace con {
 
+namespace {
+// Whether the last byte that went out ended a line (or nothing went out).
+bool atLineStart = true;
+}  // namespace
+
 void Put(const std::string& s) {
-  if (!s.empty()) std::fwrite(s.data(), 1, s.size(), stdout);
+  if (s.empty()) return;
+  std::fwrite(s.data(), 1, s.size(), stdout);
+  atLineStart = s.back() == '\n';
 }
 
 void Put(const char* s) {
-  if (s) std::fputs(s, stdout);
+  if (s == nullptr || *s == '\0') return;
+  std::fputs(s, stdout);
+  atLineStart = s[std::strlen(s) - 1] == '\n';
 }
 
 void Put(const std::wstring& ws) { Put(tStd->wstrTOstr(ws)); }
@@ -32,7 +41,12 @@ void Put(int n) { Put(tStd->IntToStr(n)); }
 
 void Endl() {
   std::fputc('\n', stdout);
+  atLineStart = true;
   std::fflush(stdout);
+}
+
+void StartLine() {
+  if (!atLineStart) Endl();
 }
 
 void Flush() { std::fflush(stdout); }
@@ -73,6 +87,15 @@ bool ReadLineUpTo(std::FILE* f, std::string& line, std::size_t max, bool& longer
 bool ReadLine(std::string& line) {
   std::fflush(stdout);
   return ReadLine(stdin, line, kMaxConsoleLine);
+}
+
+void SkipUtf8Bom(std::FILE* f) {
+  char head[kUtf8BomBytes];
+  if (std::fread(head, 1, kUtf8BomBytes, f) == kUtf8BomBytes &&
+      std::memcmp(head, kUtf8Bom, kUtf8BomBytes) == 0)
+    return;
+  std::clearerr(f);
+  std::fseek(f, 0L, SEEK_SET);
 }
 
 }  // namespace con

@@ -19,6 +19,9 @@ void Put(const wchar_t* ws);
 void Put(int n);
 // A line end followed by a flush of standard output.
 void Endl();
+// A line end where the console is in the middle of a line, so that what
+// follows starts a line of its own; nothing where it already would.
+void StartLine();
 void Flush();
 
 // Reads one line of f into `line` without its line end (LF), keeping at
@@ -42,6 +45,14 @@ bool ReadLineUpTo(std::FILE* f, std::string& line, std::size_t max, bool& longer
 // and dropped, so one answer is always one whole line. Returns false at end
 // of input (or a read error) when nothing was read.
 bool ReadLine(std::string& line);
+
+// The UTF-8 byte-order mark that some editors put at the start of a file.
+constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
+constexpr std::size_t kUtf8BomBytes = 3;
+
+// Moves f, a file just opened for reading, past a UTF-8 byte-order mark at
+// its very start; without one, f stays at its start.
+void SkipUtf8Bom(std::FILE* f);
 
 }  // namespace con
 

@@ -82,10 +82,6 @@ constexpr std::size_t kMaxLineKazu = 131072;
 // needs, while a file without line ends cannot exhaust the memory.
 constexpr std::size_t kMaxLineBytes = 65536;
 
-// The UTF-8 byte-order mark that some editors put at the start of a file.
-constexpr char kBom[] = "\xEF\xBB\xBF";
-constexpr std::size_t kBomBytes = 3;
-
 // Looks the file through once before it is read: the number of lines it
 // holds (counted up to `most`, so that the line table is reserved once and
 // never grows) and whether it begins with a byte-order mark. The count ends
@@ -104,8 +100,8 @@ std::size_t CountLinesAndSkipBom(std::FILE* f, std::size_t most, std::size_t lon
     const char* p = buf;
     const char* const end = buf + n;
     if (total == 0) {
-      bom = n >= kBomBytes && std::memcmp(buf, kBom, kBomBytes) == 0;
-      if (bom) p += kBomBytes;
+      bom = n >= con::kUtf8BomBytes && std::memcmp(buf, con::kUtf8Bom, con::kUtf8BomBytes) == 0;
+      if (bom) p += con::kUtf8BomBytes;
     }
     total += n;
     while (p < end) {
@@ -125,7 +121,7 @@ std::size_t CountLinesAndSkipBom(std::FILE* f, std::size_t most, std::size_t lon
   if (tooLong || run > 0) ++lines;  // the refused line, or a last line without its end
   // Reading goes on from the start (a read error here shows again there).
   std::clearerr(f);
-  std::fseek(f, bom ? static_cast<long>(kBomBytes) : 0L, SEEK_SET);
+  std::fseek(f, bom ? static_cast<long>(con::kUtf8BomBytes) : 0L, SEEK_SET);
   return lines < most ? lines : most;
 }
 

@@ -55,17 +55,17 @@ fi
 cd "$work"
 # TAVRELON_EMULATOR: how to start a binary this kernel cannot run (qemu-i386).
 # Resource limits for the run (the case's "limits" file: ulimit options, one
-# set a line, e.g. "-f 40"); a file-size limit then fails the write with
-# EFBIG instead of killing the program with SIGXFSZ.
+# set a line, e.g. "-f 40"). The program starts with SIGXFSZ at its default,
+# as a user's shell leaves it, whatever this runner was given: a write over
+# a file-size limit kills it unless it sees to that signal itself.
 run_limited() {
   if [ -f "$case_dir/limits" ]; then
-    trap '' XFSZ
     while IFS= read -r lim || [ -n "$lim" ]; do
       # shellcheck disable=SC2086
       [ -n "$lim" ] && ulimit $lim
     done < "$case_dir/limits"
   fi
-  exec timeout 20 ${TAVRELON_EMULATOR:-} "$bin"
+  exec env --default-signal=XFSZ timeout 20 ${TAVRELON_EMULATOR:-} "$bin"
 }
 # The console goes through a pipe, so that a file-size limit bounds only
 # the files the program writes itself.

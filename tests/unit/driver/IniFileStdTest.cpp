@@ -83,6 +83,30 @@ TEST(IniFileStd, CarriageReturnsAtLineEndsAreDropped) {
   EXPECT_STREQ(l.r.KeyValStr("Lang=JPN"), "Lang=JPN");
 }
 
+TEST(IniFileStd, AByteOrderMarkIsSkippedAtTheVeryStartOnly) {
+  const std::string bom = "\xEF\xBB\xBF";
+  struct Row {
+    std::string text;
+    bool japanese;
+    std::string path;
+  };
+  const Row rows[] = {
+      {bom + "Lang=JPN\r\nLastAssembledSrcFilePath=a.casl\r\n", true, "a.casl"},
+      {bom + "## comment\r\nLang=JPN\r\n", true, "<null>"},
+      {bom, false, "<null>"},
+      // Anywhere else the mark is text of its row.
+      {"Lang=ENU\n" + bom + "Lang=JPN\n" + bom + "LastAssembledSrcFilePath=b\n", false, "<null>"},
+      {bom + bom + "Lang=JPN\n", false, "<null>"},
+  };
+  for (const Row& row : rows) {
+    InTempDir tmp;
+    Loaded l(row.text);
+    SCOPED_TRACE(row.text);
+    EXPECT_EQ(l.r.KeyValStr("Lang=JPN") != nullptr, row.japanese);
+    EXPECT_EQ(Val(l.r, "LastAssembledSrcFilePath="), row.path);
+  }
+}
+
 TEST(IniFileStd, LongAndManyLinesAreKeptWhole) {
   InTempDir tmp;
   std::string text;
