@@ -7,7 +7,7 @@ here=$(dirname "$(readlink -f "$0")")
 masks="$here/masks.sed"
 
 root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
+trap 'chmod -R u+w "$root"; rm -rf "$root"' EXIT
 work="$root/work"
 mkdir -p "$work" "$root/bin"
 
@@ -34,6 +34,18 @@ fi
 # in the run folder with this folder's scripts at hand.
 if [ -f "$case_dir/setup" ]; then
   (cd "$work" && E2E="$here" bash "$case_dir/setup") || { echo "setup failed"; exit 1; }
+fi
+
+# A run as a user who may not write the run folder: the folder is made
+# read-only, and a run as root drops to the user nobody (the case's setup
+# script has made whatever the program may still write).
+as_user=()
+if [ -f "$case_dir/unprivileged" ]; then
+  chmod 755 "$root" "$root/bin"
+  chmod 555 "$work"
+  if [ "$(id -u)" -eq 0 ]; then
+    as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  fi
 fi
 
 # Address-space and data limits mean nothing to a build whose memory is not
@@ -65,7 +77,7 @@ run_limited() {
       [ -n "$lim" ] && ulimit $lim
     done < "$case_dir/limits"
   fi
-  exec env --default-signal=XFSZ timeout 20 ${TAVRELON_EMULATOR:-} "$bin"
+  exec "${as_user[@]}" env --default-signal=XFSZ timeout 20 ${TAVRELON_EMULATOR:-} "$bin"
 }
 # The console goes through a pipe, so that a file-size limit bounds only
 # the files the program writes itself.
@@ -115,10 +127,15 @@ fi
 
 if [ -f "$case_dir/absent" ]; then
   while IFS= read -r name || [ -n "$name" ]; do
-    if [ -n "$name" ] && [ -e "$work/$name" ]; then
-      echo "must not exist: $name"
-      fail=1
-    fi
+    [ -n "$name" ] || continue
+    # A name may be a pattern ("tavrelon.ini.tmp.*").
+    # shellcheck disable=SC2086
+    for hit in "$work"/$name; do
+      if [ -e "$hit" ] || [ -L "$hit" ]; then
+        echo "must not exist: ${hit#"$work"/}"
+        fail=1
+      fi
+    done
   done < "$case_dir/absent"
 fi
 
