@@ -1,6 +1,7 @@
 #include "foundation/RegularFile.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -130,17 +131,59 @@ Outcome ReplaceWhole(const std::string& target, const std::string& bytes, const 
   return result == Outcome::Done ? Outcome::NotHere : result;
 }
 
-// The old way: the file itself is written over (through any link to it,
-// made when it is missing), then cut to the new text's length; every write
-// and the close are checked. A file this call made is removed again when
-// the text cannot be written.
-bool WriteInPlace(const std::string& name, const std::string& bytes, bool existed) {
-  const int fd = OpenRegularFd(name, O_WRONLY | O_CREAT);
+// Whether all of `length` bytes can be written to fd from its first byte
+// without running out of room part-way: the file-size limit lets them
+// through, and the file system has set the blocks for them aside. The
+// blocks are asked for with FALLOC_FL_KEEP_SIZE, which never changes the
+// file's size or text, not even when it fails (mode 0 can leave the file
+// grown by the part it got, and posix_fallocate writes zeros where the file
+// system cannot set blocks aside). True where the file system cannot tell.
+// Where the room is not there, the blocks it set aside past the file's end
+// are freed again (ext4 keeps what it got).
+bool RoomFor(int fd, std::size_t length) {
+  // (The limit is not checked by every file system when the size stays:
+  // ext4 sets blocks aside beyond it.)
+  struct rlimit limit;
+  if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+      length > limit.rlim_cur)
+    return false;
+  if (length == 0) return true;
+  int r;
+  do {
+    r = fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(length));
+  } while (r != 0 && errno == EINTR);
+  if (r == 0 || !IsLackOfRoom(errno)) return true;
+  // Cutting a file to the length it has frees its blocks past the end.
+  struct stat st;
+  if (fstat(fd, &st) == 0 && static_cast<std::size_t>(st.st_size) < length) {
+    const int cut = ftruncate(fd, st.st_size);
+    static_cast<void>(cut);
+  }
+  return false;
+}
+
+// The old way: the file itself is written over (through any link to it),
+// then cut to the new text's length; every write and the close are
+// checked. Nothing is written unless the room for the whole text is there,
+// so that a full disk, a quota or a file-size limit leaves the old text as
+// it was. A missing file is made afresh, never taken over from another who
+// made it meanwhile, and is removed again when the text cannot be written.
+bool WriteInPlace(const std::string& name, const std::string& bytes) {
+  errno = 0;  // (a file of another kind in its place sets none)
+  int fd = OpenRegularFd(name, O_WRONLY);
+  bool made = false;
+  if (fd < 0 && errno == ENOENT) {
+    fd = OpenRegularFd(name, O_WRONLY | O_CREAT | O_EXCL);
+    made = fd >= 0;
+    // (Made meanwhile by another: written as a file that was there.)
+    if (fd < 0 && errno == EEXIST) fd = OpenRegularFd(name, O_WRONLY);
+  }
   if (fd < 0) return false;
-  bool ok = WriteAll(fd, bytes);
+  struct stat own = {};
+  bool ok = fstat(fd, &own) == 0 && RoomFor(fd, bytes.size()) && WriteAll(fd, bytes);
   ok = ok && ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
   ok = close(fd) == 0 && ok;
-  if (!ok && !existed) unlink(name.c_str());
+  if (!ok && made) RemoveOwnFile(name.c_str(), own);
   return ok;
 }
 
@@ -161,7 +204,7 @@ bool ReplaceRegularFile(const std::string& name, const std::string& bytes) {
     const Outcome whole = ReplaceWhole(target, bytes, existed ? &st : nullptr);
     if (whole != Outcome::NotHere) return whole == Outcome::Done;
   }
-  return WriteInPlace(target, bytes, existed);
+  return WriteInPlace(target, bytes);
 }
 
 void RemoveOwnFile(const char* name, const struct stat& own) {

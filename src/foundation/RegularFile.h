@@ -29,8 +29,16 @@ std::FILE* OpenRegularFile(const std::string& name, const char* mode);
 // close, a file that is no regular file or that this user may not write or
 // reach. Where the new file was to take its place, a write that fails (a
 // full disk, a file-size limit) leaves the old file as it was, and is not
-// tried again in place. (No fsync: it would cost every run
-// several milliseconds for a file of a few hundred bytes.)
+// tried again in place. Written in place, the file is not touched until
+// the room for the whole new text is there: a file-size limit below its
+// length, or a file system that cannot set its blocks aside (a full disk,
+// a quota), leaves the old file byte for byte as it was, text and size.
+// Only where the file system cannot tell (it sets no blocks aside, or must
+// copy a block to overwrite it) can a write still fail part-way and leave
+// the file cut short. A file that the in-place write makes is made afresh
+// (never one another made meanwhile) and removed when its write fails.
+// (No fsync: it would cost every run several milliseconds for a file of a
+// few hundred bytes.)
 bool ReplaceRegularFile(const std::string& name, const std::string& bytes);
 
 // Removes the file that `name` leads to when it is still the file `own`

@@ -280,6 +280,99 @@ TEST_F(ReplaceFile, ARefusedRenameFallsBackToWritingInPlace) {
   EXPECT_EQ(Names(), (std::vector<std::string>{"a.ini", "outside.ini"}));
 }
 
+// Written in place, a file is not touched unless the whole new text fits:
+// a file-size limit below its length leaves the file as it was (a write
+// cut short would leave the first bytes of the new text, or those followed
+// by the old text's tail). Run in a child, where the limit holds alone.
+TEST_F(ReplaceFile, InPlaceAFileSizeLimitBelowTheNewTextLeavesTheFileAsItWas) {
+  const std::string old = "old settings, more than twenty bytes\n";
+  const std::string text = "new settings, longer than the old ones and the limit\n";
+  ASSERT_EQ(chmod(base_.c_str(), 0777), 0);
+  Write(At("a.ini"), old, 0666);
+  ASSERT_EQ(link(At("a.ini").c_str(), At("b.ini").c_str()), 0);
+  const ino_t ino = Stat(At("a.ini")).st_ino;
+  // A missing file whose new file cannot be made beside it (the name with
+  // the new file's ending would be too long) is made in place.
+  const std::string missing = At(std::string(250, 'm').c_str());
+  struct Case {
+    rlim_t limit;  // below the old text's length, below the new one's, the new one's
+    bool written;
+  };
+  const Case cases[] = {{20, false}, {text.size() - 1, false}, {text.size(), true}};
+  EXPECT_TRUE(testsupport::RunUnprivileged([&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limit;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    for (const Case& c : cases) {
+      limit.rlim_cur = c.limit;
+      ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+      EXPECT_EQ(qel::ReplaceRegularFile(At("b.ini"), text), c.written) << c.limit;
+      EXPECT_EQ(Text(At("a.ini")), c.written ? text : old) << c.limit;
+      EXPECT_EQ(qel::ReplaceRegularFile(missing, text), c.written) << c.limit;
+      EXPECT_EQ(Text(missing), c.written ? text : "") << c.limit;
+      if (!c.written) {
+        EXPECT_EQ(Names(), (std::vector<std::string>{"a.ini", "b.ini"})) << c.limit;
+      }
+    }
+  }));
+  // Both names are still one file.
+  EXPECT_EQ(Stat(At("a.ini")).st_ino, ino);
+  EXPECT_EQ(Stat(At("b.ini")).st_ino, ino);
+  EXPECT_EQ(Text(At("b.ini")), text);
+}
+
+TEST_F(ReplaceFile, InPlaceAFullDiskLeavesTheFileAsItWas) {
+  // A small file system of its own, filled up, where the old text has its
+  // block but the new, longer one finds none for its second (a write cut
+  // short would leave the first 4,096 bytes of the new text). Only root can
+  // mount one, in a mount namespace of a child of its own.
+  if (geteuid() != 0) GTEST_SKIP() << "only root can mount a file system";
+  ASSERT_EQ(mkdir(At("disk").c_str(), 0700), 0);
+  const std::string a = At("disk/a.ini");
+  const std::string b = At("disk/b.ini");
+  const std::string old(100, 'o');
+  std::string text;
+  while (text.size() < 6000) text += "Row=" + std::to_string(text.size()) + "\n";
+  std::fflush(stdout);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    if (unshare(CLONE_NEWNS) != 0 ||
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tavrelon-test", At("disk").c_str(), "tmpfs", 0, "size=64k") != 0)
+      _exit(77);
+    Write(a, old, 0644);
+    EXPECT_EQ(link(a.c_str(), b.c_str()), 0);
+    const ino_t ino = Stat(a).st_ino;
+    std::FILE* fill = std::fopen(At("disk/fill").c_str(), "wb");
+    EXPECT_NE(fill, nullptr);
+    if (fill != nullptr) {
+      const std::string block(4096, 'f');
+      while (std::fwrite(block.data(), 1, block.size(), fill) == block.size()) {
+      }
+      std::fclose(fill);
+    }
+    EXPECT_FALSE(qel::ReplaceRegularFile(b, text));
+    EXPECT_EQ(Text(a), old);
+    EXPECT_EQ(Stat(a).st_ino, ino);
+    EXPECT_EQ(Stat(b).st_ino, ino);
+    EXPECT_EQ(testsupport::FolderNames(At("disk")),
+              (std::vector<std::string>{"a.ini", "b.ini", "fill"}));
+    // With room again, it is written.
+    EXPECT_EQ(unlink(At("disk/fill").c_str()), 0);
+    EXPECT_TRUE(qel::ReplaceRegularFile(b, text));
+    EXPECT_EQ(Text(a), text);
+    EXPECT_EQ(Stat(a).st_ino, ino);
+    std::fflush(stdout);
+    _exit(HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no mount namespace here";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
 TEST_F(ReplaceFile, ALinkIsNeverReplaced) {
   ASSERT_EQ(chmod(base_.c_str(), 0777), 0);
   // A dangling link: the file it names is made.
