@@ -2,7 +2,6 @@
 #include "foundation/Memory.h"
 
 int main() {
-  qel::InstallNoMemoryHandler();
   TGame game;
   game.FightNW();
   return 0;

@@ -43,6 +43,10 @@ std::FILE* OpenRegularFile(const std::string& name, const char* mode) {
   return f;
 }
 
+int OpenRegularFileToWrite(const std::string& name) {
+  return OpenRegularFd(name, O_WRONLY | O_CREAT | O_TRUNC);
+}
+
 namespace {
 
 // The path of the file that `name` finally names: every symbolic link on
@@ -164,12 +168,18 @@ bool ReplaceRegularFile(const std::string& name, const std::string& bytes) {
   return WriteInPlace(target, bytes, existed);
 }
 
-void RemoveOwnFile(const char* name, const struct stat& own) {
-  char* real = realpath(name, nullptr);
-  if (real == nullptr) return;
+bool NoteOwnFile(const char* name, int fd, OwnFile& own) {
+  struct stat st;
+  if (fstat(fd, &st) != 0 || realpath(name, own.path) == nullptr) return false;
+  own.dev = st.st_dev;
+  own.ino = st.st_ino;
+  return true;
+}
+
+void RemoveOwnFile(const OwnFile& own) {
   struct stat now;
-  if (lstat(real, &now) == 0 && now.st_dev == own.st_dev && now.st_ino == own.st_ino) unlink(real);
-  std::free(real);
+  if (lstat(own.path, &now) == 0 && now.st_dev == own.dev && now.st_ino == own.ino)
+    unlink(own.path);
 }
 
 }  // namespace qel
