@@ -1,14 +1,12 @@
 #include <csignal>
 
 #include "driver/TGame.h"
-#include "foundation/Memory.h"
 
 int main() {
   // A write over a file-size limit fails (EFBIG) instead of killing the
   // program mid-write: a listing cut short is then removed and said so, and
   // tavrelon.ini is kept whole.
   std::signal(SIGXFSZ, SIG_IGN);
-  qel::InstallNoMemoryHandler();
   TGame game;
   game.FightNW();
   return 0;

@@ -7,12 +7,15 @@
 
 #include <algorithm>
 #include <climits>
+#include <clocale>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <cwchar>
 #include <new>
 
+#include "foundation/RegularFile.h"
 #include "foundation/TBasicData.h"
 
 #if defined(__GLIBC__)
@@ -77,6 +80,34 @@ std::size_t RoomUnderLimits() {
 
 #endif
 
+// The file being written, while one is.
+const OwnFile* writing = nullptr;
+
+// True while the characters are those of the plain C locale, which knows
+// none beyond ASCII: before the program has set its locale, which reads
+// that locale as UTF-8 (see SetLocaleFromEnv).
+bool IsPlainCType() {
+  const char* name = std::setlocale(LC_CTYPE, nullptr);
+  return name == nullptr || std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0;
+}
+
+// c (at most U+FFFF, as every character of the messages) in UTF-8 at p; the
+// end of what was put.
+char* PutUtf8(char* p, wchar_t c) {
+  const auto u = static_cast<std::uint32_t>(c) & 0xFFFFu;
+  if (u < 0x80) {
+    *p++ = static_cast<char>(u);
+  } else if (u < 0x800) {
+    *p++ = static_cast<char>(0xC0 | (u >> 6));
+    *p++ = static_cast<char>(0x80 | (u & 0x3F));
+  } else {
+    *p++ = static_cast<char>(0xE0 | (u >> 12));
+    *p++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+    *p++ = static_cast<char>(0x80 | (u & 0x3F));
+  }
+  return p;
+}
+
 // Memory has run out. With a pad set, the pad goes and the allocation is
 // tried once more; otherwise the program ends here.
 void OnNoMemory() {
@@ -86,15 +117,24 @@ void OnNoMemory() {
     return;
   }
 #endif
-  // Nothing below asks for memory: the message is converted into a buffer
-  // of its own and written directly, after what the console still holds.
+  // Nothing below asks for memory: the file being written is found by what
+  // was noted when it was opened, and the message is converted into a
+  // buffer of its own and written directly, after what the console still
+  // holds. (Before the global objects are made, the store's language
+  // reads as 0, Japanese.)
+  if (writing != nullptr) RemoveOwnFile(*writing);
   std::fflush(stdout);
   const wchar_t* text = b->GetLang() == 0 ? kNoMemory.ja : kNoMemory.en;
+  const bool utf8 = IsPlainCType();
   char out[512];
   std::size_t n = 0;
   out[n++] = '\n';
   std::mbstate_t st{};
   for (const wchar_t* p = text; *p != L'\0' && n + MB_LEN_MAX + 1 < sizeof out; ++p) {
+    if (utf8) {
+      n = static_cast<std::size_t>(PutUtf8(out + n, *p) - out);
+      continue;
+    }
     const std::size_t r = std::wcrtomb(out + n, *p, &st);
     if (r == static_cast<std::size_t>(-1)) {
       out[n++] = '?';
@@ -115,6 +155,24 @@ void OnNoMemory() {
 }  // namespace
 
 void InstallNoMemoryHandler() { std::set_new_handler(OnNoMemory); }
+
+namespace {
+
+// Installs the handler ahead of every other object of the program with a
+// constructor: objects of the first priority are made before all others.
+struct InstalledAtStart {
+  InstalledAtStart() { InstallNoMemoryHandler(); }
+};
+#if defined(__GNUC__)
+__attribute__((init_priority(101)))
+#endif
+InstalledAtStart installedAtStart;
+
+}  // namespace
+
+RemovedOnNoMemory::RemovedOnNoMemory(const OwnFile* own) : before_(writing) { writing = own; }
+
+RemovedOnNoMemory::~RemovedOnNoMemory() { writing = before_; }
 
 void PrepareHeapForLines(std::size_t lines) {
 #if defined(__GLIBC__)

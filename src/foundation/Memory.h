@@ -7,11 +7,34 @@
 
 namespace qel {
 
+struct OwnFile;
+
 // From now on, memory that cannot be had ends the program: a short message
 // in the language of the run (that there is not enough memory for the work
 // and that the program stops) and exit status 1. Nothing is written on the
-// way out, so tavrelon.ini and the listings stay as they were.
+// way out, so tavrelon.ini and the listings stay as they were, but for a
+// listing being written (see RemovedOnNoMemory), which is removed. Done
+// before any global object of the program is made (their constructors ask
+// for memory too); before the settings are read, the message is in
+// Japanese.
 void InstallNoMemoryHandler();
+
+// While a guard lives, the file noted in `own` is being written: memory
+// that runs out then removes it (when it is still that file) before the
+// program stops, as a write that fails removes it. Such a file is opened
+// only once all that its writing needs has been made, so that memory
+// running out before leaves the earlier file as it was; it is then either
+// that file, the whole new one or none. Null: nothing to remove.
+class RemovedOnNoMemory {
+ public:
+  explicit RemovedOnNoMemory(const OwnFile* own);
+  ~RemovedOnNoMemory();
+  RemovedOnNoMemory(const RemovedOnNoMemory&) = delete;
+  RemovedOnNoMemory& operator=(const RemovedOnNoMemory&) = delete;
+
+ private:
+  const OwnFile* before_;
+};
 
 // Called once the number of lines of a source is known, before they are
 // read. A large source makes the store hold tens of megabytes of small

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -42,6 +43,10 @@ std::FILE* OpenRegularFile(const std::string& name, const char* mode) {
   std::FILE* f = fdopen(fd, write ? "w" : "r");
   if (f == nullptr) close(fd);
   return f;
+}
+
+int OpenRegularFileToWrite(const std::string& name) {
+  return OpenRegularFd(name, O_WRONLY | O_CREAT | O_TRUNC);
 }
 
 namespace {
@@ -179,11 +184,12 @@ bool WriteInPlace(const std::string& name, const std::string& bytes) {
     if (fd < 0 && errno == EEXIST) fd = OpenRegularFd(name, O_WRONLY);
   }
   if (fd < 0) return false;
-  struct stat own = {};
-  bool ok = fstat(fd, &own) == 0 && RoomFor(fd, bytes.size()) && WriteAll(fd, bytes);
+  OwnFile own;
+  const bool removable = made && NoteOwnFile(name.c_str(), fd, own);
+  bool ok = RoomFor(fd, bytes.size()) && WriteAll(fd, bytes);
   ok = ok && ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
   ok = close(fd) == 0 && ok;
-  if (!ok && made) RemoveOwnFile(name.c_str(), own);
+  if (!ok && removable) RemoveOwnFile(own);
   return ok;
 }
 
@@ -207,12 +213,25 @@ bool ReplaceRegularFile(const std::string& name, const std::string& bytes) {
   return WriteInPlace(target, bytes);
 }
 
-void RemoveOwnFile(const char* name, const struct stat& own) {
-  char* real = realpath(name, nullptr);
-  if (real == nullptr) return;
+bool NoteOwnFile(const char* name, int fd, OwnFile& own) {
+  struct stat st;
+  if (fstat(fd, &st) != 0) return false;
+  // Where the links cannot be followed now (realpath may ask for memory of
+  // its own), the name as given still finds the file unless it is a link.
+  if (realpath(name, own.path) == nullptr) {
+    const std::size_t n = std::strlen(name);
+    if (n == 0 || n >= sizeof own.path) return false;
+    std::memcpy(own.path, name, n + 1);
+  }
+  own.dev = st.st_dev;
+  own.ino = st.st_ino;
+  return true;
+}
+
+void RemoveOwnFile(const OwnFile& own) {
   struct stat now;
-  if (lstat(real, &now) == 0 && now.st_dev == own.st_dev && now.st_ino == own.st_ino) unlink(real);
-  std::free(real);
+  if (lstat(own.path, &now) == 0 && now.st_dev == own.dev && now.st_ino == own.ino)
+    unlink(own.path);
 }
 
 }  // namespace qel

@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <climits>
 #include <cstdio>
 #include <string>
 
@@ -15,6 +16,11 @@ namespace qel {
 // opened (opening one could wait without end, or read without end): null,
 // as for a file that does not open.
 std::FILE* OpenRegularFile(const std::string& name, const char* mode);
+
+// The same as OpenRegularFile(name, "w"), as a file descriptor (-1 where
+// that gives null): with no stream, nothing more is asked of the heap once
+// the file has been emptied.
+int OpenRegularFileToWrite(const std::string& name);
 
 // Replaces the text of the regular file `name` (or creates it) with
 // `bytes`. Where it can be had, the replacement is whole or nothing: the
@@ -41,9 +47,22 @@ std::FILE* OpenRegularFile(const std::string& name, const char* mode);
 // few hundred bytes.)
 bool ReplaceRegularFile(const std::string& name, const std::string& bytes);
 
-// Removes the file that `name` leads to when it is still the file `own`
-// (the one a write opened): a file cut short is no file, and another file
-// put in its place meanwhile is left alone.
-void RemoveOwnFile(const char* name, const struct stat& own);
+// Where the file that a write opened is: the path its name led to then,
+// every symbolic link followed, and the file's device and inode numbers.
+struct OwnFile {
+  char path[PATH_MAX];
+  dev_t dev;
+  ino_t ino;
+};
+
+// Notes in `own` where the file that `name` names, open as `fd`, is. False
+// when that cannot be told (a path too long, a folder on the way that this
+// user may not search).
+bool NoteOwnFile(const char* name, int fd, OwnFile& own);
+
+// Removes the file noted in `own` when it is still that file: a file cut
+// short is no file, and another file put in its place meanwhile is left
+// alone. Asks for no memory, so that it serves when memory has run out.
+void RemoveOwnFile(const OwnFile& own);
 
 }  // namespace qel

@@ -1,20 +1,22 @@
 // The listing files: registers, flags, the reserved memory with labels,
 // execution counts and source text, and the stack area.
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <cwchar>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "foundation/CToolStd.h"
 #include "foundation/Console.h"
+#include "foundation/Memory.h"
 #include "foundation/RegularFile.h"
 #include "foundation/TBasicData.h"
 #include "machine/TListingIndex.h"
@@ -61,11 +63,19 @@ void Tcomet2::DspExecutedSaved() {
 namespace {
 
 // Listing text gathered in a buffer and written in large pieces; a write
-// or a close that fails is remembered. Text goes in through Room(n), which
-// hands out space for n bytes, and Done(end), which keeps what was written.
+// or a close that fails is remembered. The buffer is made first, the file
+// given to it later (Begin). Text goes in through Room(n), which hands out
+// space for n bytes, and Done(end), which keeps what was written.
 class ListingOut {
  public:
-  explicit ListingOut(std::FILE* file) : file_(file), buf_(kChunk) {}
+  ListingOut() : buf_(kChunk) {}
+  // The open file, and where it is (null when that cannot be told): until
+  // it is closed, memory that runs out removes it.
+  void Begin(int fd, const OwnFile* own) {
+    fd_ = fd;
+    own_ = own;
+    guard_.emplace(own);
+  }
   char* Room(std::size_t n) {
     if (len_ + n > buf_.size()) {
       Flush();
@@ -82,19 +92,33 @@ class ListingOut {
   void Put(const char* text) { Put(text, std::strlen(text)); }
   void Put(const std::string& text) { Put(text.data(), text.size()); }
   // Writes the rest and closes the file: true when every byte reached it.
+  // A listing cut short by a full disk or a file-size limit is no listing:
+  // it is removed, so that nothing takes it for one.
   bool Close() {
     Flush();
-    if (std::fclose(file_) != 0) ok_ = false;
+    if (close(fd_) != 0) ok_ = false;
+    if (!ok_ && own_ != nullptr) RemoveOwnFile(*own_);
+    guard_.reset();
     return ok_;
   }
 
  private:
   static constexpr std::size_t kChunk = 1u << 16;
   void Flush() {
-    if (ok_ && len_ != 0 && std::fwrite(buf_.data(), 1, len_, file_) != len_) ok_ = false;
+    for (std::size_t done = 0; ok_ && done < len_;) {
+      const ssize_t n = write(fd_, buf_.data() + done, len_ - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        ok_ = false;
+      } else {
+        done += static_cast<std::size_t>(n);
+      }
+    }
     len_ = 0;
   }
-  std::FILE* file_;
+  int fd_ = -1;
+  const OwnFile* own_ = nullptr;
+  std::optional<RemovedOnNoMemory> guard_;
   std::vector<char> buf_;
   std::size_t len_ = 0;
   bool ok_ = true;
@@ -330,17 +354,23 @@ int Tcomet2::DspRegMemoryNW(const char* name) {
   const int maxLen = std::max(8, index.LongestLabelsUpTo(lastEnd));
   const bool narrow = maxLen <= 11;
 
-  std::FILE* file = OpenRegularFile(name, "w");
-  if (file == nullptr) return DspNotOpen(name);
-  struct stat own;
-  const bool known = fstat(fileno(file), &own) == 0;
-  ListingOut out(file);
-
+  // All that the writing asks memory for is made before the file is
+  // opened, which empties it: memory that runs out until then leaves the
+  // earlier listing as it was, and one that runs out while the file is
+  // open (a long text to convert) removes it.
+  OwnFile own;
+  ListingOut out;
+  const std::string srcName = CutFileName(SrcFileName, kSrcFileNameMax);
   char stamp[128];
-  PutDash(out, 43);
   AscTimePrint(stamp, 76);
+  const std::string path = name;
+  const int fd = OpenRegularFileToWrite(path);
+  if (fd < 0) return DspNotOpen(name);
+  out.Begin(fd, NoteOwnFile(name, fd, own) ? &own : nullptr);
+
+  PutDash(out, 43);
   out.Put("Src. File: ");
-  out.Put(CutFileName(SrcFileName, kSrcFileNameMax));
+  out.Put(srcName);
   out.Put("    ");
   out.Put(stamp);
   out.Put("\nVM COMET2: ");
@@ -460,12 +490,7 @@ int Tcomet2::DspRegMemoryNW(const char* name) {
     out.Done(p);
   }
   PutDash(out, 55);
-  // A listing cut short by a full disk or a file-size limit is no listing:
-  // it is removed, so that nothing takes it for one.
-  if (!out.Close()) {
-    if (known) RemoveOwnFile(name, own);
-    return DspNotOpen(name);
-  }
+  if (!out.Close()) return DspNotOpen(name);
   return 0;
 }
 

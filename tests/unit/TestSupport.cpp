@@ -18,6 +18,36 @@
 
 namespace testsupport {
 
+ChildEnd RunInChild(const std::function<void()>& body) {
+  ChildEnd end;
+  int p[2];
+  if (pipe(p) != 0) {
+    end.status = -1;
+    return end;
+  }
+  std::fflush(stdout);
+  std::fflush(stderr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(p[0]);
+    dup2(p[1], 1);
+    close(p[1]);
+    body();
+    std::fflush(stdout);
+    _exit(0);
+  }
+  close(p[1]);
+  char buf[4096];
+  ssize_t n;
+  while ((n = read(p[0], buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR))
+    if (n > 0) end.out.append(buf, static_cast<std::size_t>(n));
+  close(p[0]);
+  end.status = -1;
+  while (pid > 0 && waitpid(pid, &end.status, 0) < 0 && errno == EINTR) {
+  }
+  return end;
+}
+
 StdoutCapture::StdoutCapture() {
   std::fflush(stdout);
   char name[] = "/tmp/tavrelon-capture-XXXXXX";

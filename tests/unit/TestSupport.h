@@ -41,6 +41,26 @@ std::string U8(const std::wstring& ws);
 // The names in a folder, sorted, without "." and "..".
 std::vector<std::string> FolderNames(const std::string& dir);
 
+// The unit tests' operator new is the standard one (malloc; while it
+// fails, the installed new handler, or std::bad_alloc where none is) but
+// for a countdown: once FailAllocationsAfter(n) has been called, n more
+// allocations go as usual and every one after them fails as when memory
+// has run out. A negative n makes them go as usual again.
+void FailAllocationsAfter(long n);
+// The number of allocations made so far through operator new.
+long AllocationsMade();
+
+// How a child process ended: its wait status and what it wrote on
+// standard output.
+struct ChildEnd {
+  int status = 0;
+  std::string out;
+};
+
+// Runs body in a child process with its standard output on a pipe; the
+// child ends with status 0 after body unless body ends it.
+ChildEnd RunInChild(const std::function<void()>& body);
+
 // The user and group that RunUnprivileged takes when the tests run as root
 // (nobody, nogroup).
 constexpr unsigned kUnprivilegedId = 65534;
