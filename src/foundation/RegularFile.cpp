@@ -78,21 +78,6 @@ bool FinalTarget(const std::string& name, std::string& target) {
 // writing the old file in place would then only cut it.
 bool IsLackOfRoom(int err) { return err == ENOSPC || err == EDQUOT || err == EFBIG; }
 
-// Writes all of bytes to fd. False, with errno set, when a write fails.
-bool WriteAll(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = ENOSPC;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 // The new text's file beside `target`: a name no user file has (the
 // program's process number in it), created afresh, never an old one.
 // -1, with errno set, when no such file can be made.
@@ -129,7 +114,8 @@ Outcome ReplaceWhole(const std::string& target, const std::string& bytes, const 
         fchmod(fd, old->st_mode & 07777) != 0)
       result = Outcome::NotHere;
   }
-  if (result == Outcome::Done && !WriteAll(fd, bytes)) result = Outcome::Failed;
+  if (result == Outcome::Done && !WriteAll(fd, bytes.data(), bytes.size()))
+    result = Outcome::Failed;
   if (close(fd) != 0 && result == Outcome::Done) result = Outcome::Failed;
   if (result == Outcome::Done && std::rename(tmp.c_str(), target.c_str()) == 0) return result;
   unlink(tmp.c_str());
@@ -186,7 +172,7 @@ bool WriteInPlace(const std::string& name, const std::string& bytes) {
   if (fd < 0) return false;
   OwnFile own;
   const bool removable = made && NoteOwnFile(name.c_str(), fd, own);
-  bool ok = RoomFor(fd, bytes.size()) && WriteAll(fd, bytes);
+  bool ok = RoomFor(fd, bytes.size()) && WriteAll(fd, bytes.data(), bytes.size());
   ok = ok && ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
   ok = close(fd) == 0 && ok;
   if (!ok && removable) RemoveOwnFile(own);
@@ -211,6 +197,20 @@ bool ReplaceRegularFile(const std::string& name, const std::string& bytes) {
     if (whole != Outcome::NotHere) return whole == Outcome::Done;
   }
   return WriteInPlace(target, bytes);
+}
+
+bool WriteAll(int fd, const char* data, std::size_t n) {
+  std::size_t done = 0;
+  while (done < n) {
+    const ssize_t w = write(fd, data + done, n - done);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) {
+      if (w == 0) errno = ENOSPC;
+      return false;
+    }
+    done += static_cast<std::size_t>(w);
+  }
+  return true;
 }
 
 bool NoteOwnFile(const char* name, int fd, OwnFile& own) {

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <climits>
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -46,6 +47,11 @@ int OpenRegularFileToWrite(const std::string& name);
 // (No fsync: it would cost every run several milliseconds for a file of a
 // few hundred bytes.)
 bool ReplaceRegularFile(const std::string& name, const std::string& bytes);
+
+// Writes all n bytes at data to fd, going on after a write that was
+// interrupted or took only a part. False, with errno set, when a write
+// fails.
+bool WriteAll(int fd, const char* data, std::size_t n);
 
 // Where the file that a write opened is: the path its name led to then,
 // every symbolic link followed, and the file's device and inode numbers.

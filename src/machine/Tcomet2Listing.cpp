@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -105,15 +104,7 @@ class ListingOut {
  private:
   static constexpr std::size_t kChunk = 1u << 16;
   void Flush() {
-    for (std::size_t done = 0; ok_ && done < len_;) {
-      const ssize_t n = write(fd_, buf_.data() + done, len_ - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        ok_ = false;
-      } else {
-        done += static_cast<std::size_t>(n);
-      }
-    }
+    if (ok_ && len_ != 0 && !WriteAll(fd_, buf_.data(), len_)) ok_ = false;
     len_ = 0;
   }
   int fd_ = -1;
