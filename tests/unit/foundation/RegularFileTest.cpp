@@ -250,6 +250,13 @@ TEST_F(ReplaceFile, WhereNoNewFileCanTakeItsPlaceTheFileIsWrittenInPlace) {
   EXPECT_EQ(testsupport::FolderNames(At("sticky")), std::vector<std::string>{"d.ini"});
 }
 
+// Gives the calling process (a child of the test's own) a mount namespace
+// whose mounts reach no other process. False where that cannot be had.
+bool OwnMountNamespace() {
+  return unshare(CLONE_NEWNS) == 0 &&
+         mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
 TEST_F(ReplaceFile, ARefusedRenameFallsBackToWritingInPlace) {
   // A file mounted on its own, as containers mount one: the rename over it
   // is refused (EBUSY). Only root can mount, in a mount namespace of a child
@@ -261,8 +268,7 @@ TEST_F(ReplaceFile, ARefusedRenameFallsBackToWritingInPlace) {
   const pid_t pid = fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
-    if (unshare(CLONE_NEWNS) != 0 ||
-        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+    if (!OwnMountNamespace() ||
         mount(At("outside.ini").c_str(), At("a.ini").c_str(), nullptr, MS_BIND, nullptr) != 0)
       _exit(77);
     const bool ok = qel::ReplaceRegularFile(At("a.ini"), "new\n") && Text(At("a.ini")) == "new\n" &&
@@ -337,8 +343,7 @@ TEST_F(ReplaceFile, InPlaceAFullDiskLeavesTheFileAsItWas) {
   const pid_t pid = fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
-    if (unshare(CLONE_NEWNS) != 0 ||
-        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+    if (!OwnMountNamespace() ||
         mount("tavrelon-test", At("disk").c_str(), "tmpfs", 0, "size=64k") != 0)
       _exit(77);
     Write(a, old, 0644);
