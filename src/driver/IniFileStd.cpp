@@ -11,8 +11,18 @@ namespace qel {
 IniFileStd* ini = nullptr;
 
 namespace {
+
 const char kIniName[] = "tavrelon.ini";
+
+// The settings file opened for reading at its first row: a byte-order mark
+// before it is no part of it. Null when it does not open.
+std::FILE* OpenIni(const char* name) {
+  std::FILE* f = OpenRegularFile(name, "r");
+  if (f != nullptr) con::SkipUtf8Bom(f);
+  return f;
 }
+
+}  // namespace
 
 bool ReadIniLine(std::FILE* f, std::string& line, bool& comment) {
   line.clear();
@@ -51,7 +61,7 @@ IniFileStd::IniFileStd() : IniFileNameA(kIniName), LineKazu(0), RowKazu(0), Spar
 IniFileStd::~IniFileStd() = default;
 
 int IniFileStd::ReadIniFileAndGetBasicDataOfIniFile() {
-  std::FILE* f = OpenRegularFile(IniFileNameA, "r");
+  std::FILE* f = OpenIni(IniFileNameA);
   if (f == nullptr) {
     con::Put("1. There does not exisit ");
     con::Put(IniFileNameA);
@@ -59,15 +69,13 @@ int IniFileStd::ReadIniFileAndGetBasicDataOfIniFile() {
     con::Endl();
     return -1;
   }
-  // A byte-order mark before the first row is no part of it.
-  con::SkipUtf8Bom(f);
   std::string line;
   bool comment = false;
   LineKazu = 0;
   while (LineKazu < kMaxLineKazu && ReadIniLine(f, line, comment)) ++LineKazu;
   std::fclose(f);
 
-  f = OpenRegularFile(IniFileNameA, "r");
+  f = OpenIni(IniFileNameA);
   if (f == nullptr) {
     con::Put("2. Fail to open ");
     con::Put(IniFileNameA);
@@ -75,7 +83,6 @@ int IniFileStd::ReadIniFileAndGetBasicDataOfIniFile() {
     con::Endl();
     return -2;
   }
-  con::SkipUtf8Bom(f);
   ComAriFlag.assign(static_cast<std::size_t>(LineKazu) + 15, 0);
   for (int i = 0; i < LineKazu && ReadIniLine(f, line, comment); ++i) {
     ComAriFlag[i] = comment ? 1 : 0;
@@ -91,7 +98,7 @@ int IniFileStd::PrepToGetIniData() {
 }
 
 int IniFileStd::ReadIniFileAgain() {
-  std::FILE* f = OpenRegularFile(kIniName, "r");
+  std::FILE* f = OpenIni(kIniName);
   if (f == nullptr) {
     con::Put("Fail to open tavrelon.ini.");
     con::Endl();
@@ -99,7 +106,6 @@ int IniFileStd::ReadIniFileAgain() {
     con::Endl();
     return -1;
   }
-  con::SkipUtf8Bom(f);
   RowKazu = 0;
   Ch2H.clear();
   std::string line;

@@ -142,12 +142,14 @@ void SetLocaleFromEnv() {
   }
   // The C locale knows no character beyond ASCII: Japanese text would be
   // lost in every conversion.
-  if (IsPlainC(std::setlocale(LC_CTYPE, nullptr))) std::setlocale(LC_CTYPE, "C.UTF-8");
+  if (IsPlainCType()) std::setlocale(LC_CTYPE, "C.UTF-8");
   const char* set = std::setlocale(LC_ALL, nullptr);
   lastEnv = std::move(env);
   lastLocale = set != nullptr ? set : "";
 }
 
 bool IsUtf8Locale() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
+
+bool IsPlainCType() { return IsPlainC(std::setlocale(LC_CTYPE, nullptr)); }
 
 }  // namespace qel

@@ -65,4 +65,9 @@ void SetLocaleFromEnv();
 // True when the current locale's characters are UTF-8.
 bool IsUtf8Locale();
 
+// True while the characters are those of the plain C (POSIX) locale, which
+// knows none beyond ASCII: before SetLocaleFromEnv, or where it could set
+// no other.
+bool IsPlainCType();
+
 }  // namespace qel

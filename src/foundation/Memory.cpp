@@ -7,14 +7,13 @@
 
 #include <algorithm>
 #include <climits>
-#include <clocale>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <cwchar>
 #include <new>
 
+#include "foundation/Console.h"
 #include "foundation/RegularFile.h"
 #include "foundation/TBasicData.h"
 
@@ -83,14 +82,6 @@ std::size_t RoomUnderLimits() {
 // The file being written, while one is.
 const OwnFile* writing = nullptr;
 
-// True while the characters are those of the plain C locale, which knows
-// none beyond ASCII: before the program has set its locale, which reads
-// that locale as UTF-8 (see SetLocaleFromEnv).
-bool IsPlainCType() {
-  const char* name = std::setlocale(LC_CTYPE, nullptr);
-  return name == nullptr || std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0;
-}
-
 // c (at most U+FFFF, as every character of the messages) in UTF-8 at p; the
 // end of what was put.
 char* PutUtf8(char* p, wchar_t c) {
@@ -125,6 +116,8 @@ void OnNoMemory() {
   if (writing != nullptr) RemoveOwnFile(*writing);
   std::fflush(stdout);
   const wchar_t* text = b->GetLang() == 0 ? kNoMemory.ja : kNoMemory.en;
+  // In the plain C locale (before the program has set its own, which reads
+  // that locale as UTF-8) the text is written as UTF-8.
   const bool utf8 = IsPlainCType();
   char out[512];
   std::size_t n = 0;
@@ -144,11 +137,7 @@ void OnNoMemory() {
     }
   }
   out[n++] = '\n';
-  for (std::size_t done = 0; done < n;) {
-    const ssize_t w = write(STDOUT_FILENO, out + done, n - done);
-    if (w <= 0) break;
-    done += static_cast<std::size_t>(w);
-  }
+  WriteAll(STDOUT_FILENO, out, n);
   _exit(EXIT_FAILURE);
 }
 

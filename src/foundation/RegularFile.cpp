@@ -35,18 +35,17 @@ int OpenRegularFd(const std::string& name, int how) {
 
 }  // namespace
 
+int OpenRegularFileToWrite(const std::string& name) {
+  return OpenRegularFd(name, O_WRONLY | O_CREAT | O_TRUNC);
+}
+
 std::FILE* OpenRegularFile(const std::string& name, const char* mode) {
   const bool write = mode != nullptr && mode[0] == 'w';
-  const int how = write ? O_WRONLY | O_CREAT | O_TRUNC : O_RDONLY;
-  const int fd = OpenRegularFd(name, how);
+  const int fd = write ? OpenRegularFileToWrite(name) : OpenRegularFd(name, O_RDONLY);
   if (fd < 0) return nullptr;
   std::FILE* f = fdopen(fd, write ? "w" : "r");
   if (f == nullptr) close(fd);
   return f;
-}
-
-int OpenRegularFileToWrite(const std::string& name) {
-  return OpenRegularFd(name, O_WRONLY | O_CREAT | O_TRUNC);
 }
 
 namespace {

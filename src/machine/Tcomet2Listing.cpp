@@ -354,8 +354,7 @@ int Tcomet2::DspRegMemoryNW(const char* name) {
   const std::string srcName = CutFileName(SrcFileName, kSrcFileNameMax);
   char stamp[128];
   AscTimePrint(stamp, 76);
-  const std::string path = name;
-  const int fd = OpenRegularFileToWrite(path);
+  const int fd = OpenRegularFileToWrite(name);
   if (fd < 0) return DspNotOpen(name);
   out.Begin(fd, NoteOwnFile(name, fd, own) ? &own : nullptr);
 

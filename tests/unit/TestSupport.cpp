@@ -18,6 +18,23 @@
 
 namespace testsupport {
 
+std::string FileBytes(const std::string& name) {
+  std::string out;
+  if (std::FILE* f = std::fopen(name.c_str(), "rb")) {
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) out.append(buf, n);
+    std::fclose(f);
+  }
+  return out;
+}
+
+bool WriteFileBytes(const std::string& name, const std::string& bytes) {
+  std::FILE* f = std::fopen(name.c_str(), "wb");
+  if (f == nullptr) return false;
+  const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  return std::fclose(f) == 0 && ok;
+}
+
 ChildEnd RunInChild(const std::function<void()>& body) {
   ChildEnd end;
   int p[2];
@@ -117,11 +134,7 @@ std::vector<std::string> FolderNames(const std::string& dir) {
 }
 
 bool RunUnprivileged(const std::function<void()>& body) {
-  std::fflush(stdout);
-  std::fflush(stderr);
-  const pid_t pid = fork();
-  if (pid < 0) return false;
-  if (pid == 0) {
+  const ChildEnd end = RunInChild([&] {
     if (geteuid() == 0) {
       if (setgroups(0, nullptr) != 0 || setgid(static_cast<gid_t>(kUnprivilegedId)) != 0 ||
           setuid(static_cast<uid_t>(kUnprivilegedId)) != 0 || geteuid() == 0) {
@@ -139,12 +152,10 @@ bool RunUnprivileged(const std::function<void()>& body) {
     std::fflush(stdout);
     std::fflush(stderr);
     _exit(failed ? 1 : 0);
-  }
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return false;
-  }
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  });
+  // The child's failures, as they were printed there.
+  std::fputs(end.out.c_str(), stdout);
+  return WIFEXITED(end.status) && WEXITSTATUS(end.status) == 0;
 }
 
 }  // namespace testsupport

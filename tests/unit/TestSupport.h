@@ -38,6 +38,11 @@ class StdinFeed {
 // under LC_ALL=C.UTF-8).
 std::string U8(const std::wstring& ws);
 
+// The whole of the file `name` ("" where it cannot be read).
+std::string FileBytes(const std::string& name);
+// Makes the file `name` hold exactly `bytes`; false where it cannot.
+bool WriteFileBytes(const std::string& name, const std::string& bytes);
+
 // The names in a folder, sorted, without "." and "..".
 std::vector<std::string> FolderNames(const std::string& dir);
 

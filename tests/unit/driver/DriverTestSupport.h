@@ -37,23 +37,12 @@ class InTempDir {
 };
 
 inline void WriteFile(const char* name, const std::string& bytes) {
-  std::FILE* f = std::fopen(name, "wb");
-  if (f == nullptr) std::abort();
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
-  std::fclose(f);
+  if (!testsupport::WriteFileBytes(name, bytes)) std::abort();
 }
 
 // The names in the current folder, sorted.
 inline std::vector<std::string> FolderNames() { return testsupport::FolderNames("."); }
 
-inline std::string ReadFile(const char* name) {
-  std::string out;
-  std::FILE* f = std::fopen(name, "rb");
-  if (f == nullptr) return out;
-  int c;
-  while ((c = std::fgetc(f)) != EOF) out.push_back(static_cast<char>(c));
-  std::fclose(f);
-  return out;
-}
+inline std::string ReadFile(const char* name) { return testsupport::FileBytes(name); }
 
 }  // namespace drivertest

@@ -20,13 +20,7 @@ const char kEnglish[] = "\nThere is not enough memory for this work. The program
 const char kJapanese[] = u8"\nこの作業に必要なメモリが足りない。プログラムを終了する。\n";
 
 std::string Text(const std::string& name) {
-  std::FILE* f = std::fopen(name.c_str(), "rb");
-  if (f == nullptr) return "(none)";
-  std::string text;
-  char buf[256];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
-  std::fclose(f);
-  return text;
+  return access(name.c_str(), F_OK) == 0 ? testsupport::FileBytes(name) : "(none)";
 }
 
 // Asks for memory when there is none left.
@@ -34,13 +28,6 @@ void* volatile kept = nullptr;
 void RunOut() {
   testsupport::FailAllocationsAfter(0);
   kept = ::operator new(16);
-}
-
-void Put(const std::string& name, const std::string& text) {
-  std::FILE* f = std::fopen(name.c_str(), "wb");
-  ASSERT_NE(f, nullptr);
-  std::fputs(text.c_str(), f);
-  std::fclose(f);
 }
 
 TEST(NoMemory, TheFileBeingWrittenGoesWhenItIsStillTheOneOpened) {
@@ -67,8 +54,9 @@ TEST(NoMemory, TheFileBeingWrittenGoesWhenItIsStillTheOneOpened) {
       {
         const qel::RemovedOnNoMemory guard(own.get());
         if (c.replaced) {
-          Put(other, "another file");
-          if (std::rename(other.c_str(), name.c_str()) != 0) _exit(4);
+          if (!testsupport::WriteFileBytes(other, "another file") ||
+              std::rename(other.c_str(), name.c_str()) != 0)
+            _exit(4);
         }
         if (c.guarded) RunOut();
       }

@@ -77,19 +77,9 @@ class ReplaceFile : public ::testing::Test {
   std::string At(const char* name) const { return base_ + "/" + name; }
   // The names in the folder, sorted: a left-over new file would show here.
   std::vector<std::string> Names() const { return testsupport::FolderNames(base_); }
-  static std::string Text(const std::string& name) {
-    std::string out;
-    if (std::FILE* f = std::fopen(name.c_str(), "rb")) {
-      for (int c; (c = std::fgetc(f)) != EOF;) out.push_back(static_cast<char>(c));
-      std::fclose(f);
-    }
-    return out;
-  }
+  static std::string Text(const std::string& name) { return testsupport::FileBytes(name); }
   static void Write(const std::string& name, const std::string& text, mode_t mode) {
-    std::FILE* f = std::fopen(name.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    std::fputs(text.c_str(), f);
-    std::fclose(f);
+    ASSERT_TRUE(testsupport::WriteFileBytes(name, text));
     ASSERT_EQ(chmod(name.c_str(), mode), 0);
   }
   static mode_t Mode(const std::string& name) {

@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -63,12 +61,7 @@ class ListingFixture : public MachineTest {
     EXPECT_EQ(cap.Stop(), "");
     return FileText();
   }
-  std::string FileText() const {
-    std::ifstream in(file_, std::ios::binary);
-    std::ostringstream os;
-    os << in.rdbuf();
-    return os.str();
-  }
+  std::string FileText() const { return testsupport::FileBytes(file_); }
 
   std::string file_ = std::string("tavrelon-listing-") +
                       ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";

@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
-#include <fstream>
 #include <string>
 
 #include "ListingFixture.h"
@@ -47,7 +46,7 @@ TEST_F(ListingMemory, RunningOutLeavesTheEarlierListingTheWholeNewOneOrNone) {
   // Per allocation: E the earlier listing, N none, W the whole new one.
   std::string seen;
   for (long n = 0; n <= count; ++n) {
-    std::ofstream(file_, std::ios::binary) << earlier;
+    ASSERT_TRUE(testsupport::WriteFileBytes(file_, earlier));
     const testsupport::ChildEnd end = testsupport::RunInChild([&] {
       qel::InstallNoMemoryHandler();
       qel::b->Lang = 1;
