@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "foundation/Signals.h"
+
 namespace qel {
 
 namespace {
@@ -22,6 +24,7 @@ std::vector<char*> ArgVector(std::vector<std::string>& args) {
 
 // In a child after fork: replaces it with the program, or tells why not.
 [[noreturn]] void ExecOrDie(std::vector<char*>& argv, const std::string& failText) {
+  DefaultSignalsForProgram();
   execvp(argv[0], argv.data());
   const std::string text = failText + std::strerror(errno) + "\n";
   ssize_t w = write(2, text.data(), text.size());

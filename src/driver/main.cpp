@@ -1,12 +1,8 @@
-#include <csignal>
-
 #include "driver/TGame.h"
+#include "foundation/Signals.h"
 
 int main() {
-  // A write over a file-size limit fails (EFBIG) instead of killing the
-  // program mid-write: a listing cut short is then removed and said so, and
-  // tavrelon.ini is kept whole.
-  std::signal(SIGXFSZ, SIG_IGN);
+  qel::IgnoreFileSizeSignal();
   TGame game;
   game.FightNW();
   return 0;

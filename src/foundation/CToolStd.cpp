@@ -130,62 +130,65 @@ std::wstring CToolStd::strTOwstr(const std::string& s) const {
 
 namespace {
 
-// The UTF-8 form of wc, as the C library's conversion of a UTF-8 locale
-// gives it; false for a code that is no character (a surrogate, or beyond
-// U+10FFFF).
-bool AppendUtf8(std::string& out, wchar_t wc) {
+// The UTF-8 form of wc at p, as the C library's conversion of a UTF-8
+// locale gives it; null for a code that is no character (a surrogate, or
+// beyond U+10FFFF).
+char* PutUtf8(char* p, wchar_t wc) {
   const auto c = static_cast<std::uint32_t>(wc);
   if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
+    *p++ = static_cast<char>(c);
   } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    *p++ = static_cast<char>(0xC0 | (c >> 6));
+    *p++ = static_cast<char>(0x80 | (c & 0x3F));
   } else if (c < 0x10000) {
-    if (c >= 0xD800 && c <= 0xDFFF) return false;
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    if (c >= 0xD800 && c <= 0xDFFF) return nullptr;
+    *p++ = static_cast<char>(0xE0 | (c >> 12));
+    *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    *p++ = static_cast<char>(0x80 | (c & 0x3F));
   } else if (c <= 0x10FFFF) {
-    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    *p++ = static_cast<char>(0xF0 | (c >> 18));
+    *p++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    *p++ = static_cast<char>(0x80 | (c & 0x3F));
   } else {
-    return false;
+    return nullptr;
   }
-  return true;
+  return p;
 }
 
 }  // namespace
 
+char* PutMultibyte(char* p, wchar_t wc, std::mbstate_t& st, bool utf8) {
+  char* end = nullptr;
+  if (wc != L'\0') {
+    // In a UTF-8 locale the conversion is done here, without a call per
+    // character: the listings convert every word's text.
+    if (utf8) {
+      end = PutUtf8(p, wc);
+    } else {
+      const std::size_t r = std::wcrtomb(p, wc, &st);
+      if (r != static_cast<std::size_t>(-1)) {
+        end = p + r;
+      } else {
+        // A character the locale cannot encode: a stand-in, and on.
+        st = std::mbstate_t{};
+      }
+    }
+  }
+  if (end != nullptr) return end;
+  *p = '?';
+  return p + 1;
+}
+
 std::string CToolStd::wstrTOstr(const std::wstring& ws) const {
   std::string out;
   if (ws.empty()) return out;
-  // In a UTF-8 locale the conversion is done here, a character at a time
-  // without a call per character: the listings convert every word's text.
-  if (IsUtf8Locale()) {
-    out.reserve(ws.size());
-    for (wchar_t wc : ws) {
-      if (wc == L'\0' || !AppendUtf8(out, wc)) out.push_back('?');
-    }
-    return out;
-  }
+  out.reserve(ws.size());
+  const bool utf8 = IsUtf8Locale();
   std::mbstate_t st{};
   char buf[MB_LEN_MAX];
-  for (wchar_t wc : ws) {
-    if (wc == L'\0') {
-      out.push_back('?');
-      continue;
-    }
-    const std::size_t r = std::wcrtomb(buf, wc, &st);
-    if (r == static_cast<std::size_t>(-1)) {
-      // A character the locale cannot encode: a stand-in, and on.
-      st = std::mbstate_t{};
-      out.push_back('?');
-      continue;
-    }
-    out.append(buf, r);
-  }
+  for (wchar_t wc : ws)
+    out.append(buf, static_cast<std::size_t>(PutMultibyte(buf, wc, st, utf8) - buf));
   return out;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cwchar>
 #include <string>
 
 namespace qel {
@@ -45,6 +46,13 @@ class CToolStd {
   std::wstring strTOwstr(const std::string& s) const;
   std::string wstrTOstr(const std::wstring& ws) const;
 };
+
+// wc in the locale's encoding at p, as wstrTOstr converts it (a NUL or a
+// character the locale cannot encode as "?"): at most MB_LEN_MAX bytes,
+// and the end of what was put. `st` carries the conversion's state from one
+// character of a text to the next; `utf8` is IsUtf8Locale(), asked once a
+// text. Asks for no memory.
+char* PutMultibyte(char* p, wchar_t wc, std::mbstate_t& st, bool utf8);
 
 extern CToolStd ToolStd;
 extern CToolStd* const tStd;

@@ -13,9 +13,10 @@
 #include <cwchar>
 #include <new>
 
+#include "foundation/CTool.h"
+#include "foundation/CToolStd.h"
 #include "foundation/Console.h"
 #include "foundation/RegularFile.h"
-#include "foundation/TBasicData.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -82,22 +83,9 @@ std::size_t RoomUnderLimits() {
 // The file being written, while one is.
 const OwnFile* writing = nullptr;
 
-// c (at most U+FFFF, as every character of the messages) in UTF-8 at p; the
-// end of what was put.
-char* PutUtf8(char* p, wchar_t c) {
-  const auto u = static_cast<std::uint32_t>(c) & 0xFFFFu;
-  if (u < 0x80) {
-    *p++ = static_cast<char>(u);
-  } else if (u < 0x800) {
-    *p++ = static_cast<char>(0xC0 | (u >> 6));
-    *p++ = static_cast<char>(0x80 | (u & 0x3F));
-  } else {
-    *p++ = static_cast<char>(0xE0 | (u >> 12));
-    *p++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-    *p++ = static_cast<char>(0x80 | (u & 0x3F));
-  }
-  return p;
-}
+// The language of the message: constant-initialised, so that it reads 0,
+// Japanese, before any global object has been made.
+int messageLang = 0;
 
 // Memory has run out. With a pad set, the pad goes and the allocation is
 // tried once more; otherwise the program ends here.
@@ -111,11 +99,10 @@ void OnNoMemory() {
   // Nothing below asks for memory: the file being written is found by what
   // was noted when it was opened, and the message is converted into a
   // buffer of its own and written directly, after what the console still
-  // holds. (Before the global objects are made, the store's language
-  // reads as 0, Japanese.)
+  // holds.
   if (writing != nullptr) RemoveOwnFile(*writing);
   std::fflush(stdout);
-  const wchar_t* text = b->GetLang() == 0 ? kNoMemory.ja : kNoMemory.en;
+  const wchar_t* text = messageLang == 0 ? kNoMemory.ja : kNoMemory.en;
   // In the plain C locale (before the program has set its own, which reads
   // that locale as UTF-8) the text is written as UTF-8.
   const bool utf8 = IsPlainCType();
@@ -123,19 +110,8 @@ void OnNoMemory() {
   std::size_t n = 0;
   out[n++] = '\n';
   std::mbstate_t st{};
-  for (const wchar_t* p = text; *p != L'\0' && n + MB_LEN_MAX + 1 < sizeof out; ++p) {
-    if (utf8) {
-      n = static_cast<std::size_t>(PutUtf8(out + n, *p) - out);
-      continue;
-    }
-    const std::size_t r = std::wcrtomb(out + n, *p, &st);
-    if (r == static_cast<std::size_t>(-1)) {
-      out[n++] = '?';
-      st = std::mbstate_t{};
-    } else {
-      n += r;
-    }
-  }
+  for (const wchar_t* p = text; *p != L'\0' && n + MB_LEN_MAX + 1 < sizeof out; ++p)
+    n = static_cast<std::size_t>(PutMultibyte(out + n, *p, st, utf8) - out);
   out[n++] = '\n';
   WriteAll(STDOUT_FILENO, out, n);
   _exit(EXIT_FAILURE);
@@ -144,6 +120,8 @@ void OnNoMemory() {
 }  // namespace
 
 void InstallNoMemoryHandler() { std::set_new_handler(OnNoMemory); }
+
+void SetNoMemoryMessageLang(int lang) { messageLang = lang; }
 
 namespace {
 

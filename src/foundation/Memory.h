@@ -19,6 +19,10 @@ struct OwnFile;
 // Japanese.
 void InstallNoMemoryHandler();
 
+// The language of that message from now on (0 Japanese, else English):
+// set with the language of the run.
+void SetNoMemoryMessageLang(int lang);
+
 // While a guard lives, the file noted in `own` is being written: memory
 // that runs out then removes it (when it is still that file) before the
 // program stops, as a write that fails removes it. Such a file is opened

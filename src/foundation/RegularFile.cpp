@@ -1,6 +1,7 @@
 #include "foundation/RegularFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +12,8 @@
 #include <cstring>
 #include <string>
 #include <utility>
+
+#include "foundation/Signals.h"
 
 namespace qel {
 
@@ -33,10 +36,25 @@ int OpenRegularFd(const std::string& name, int how) {
   return fd;
 }
 
+// Waits for the lock of fd to be this run's alone. Where the file system
+// has no locks (or refuses one), the file is written without.
+void LockToWrite(int fd) {
+  while (flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+  }
+}
+
 }  // namespace
 
 int OpenRegularFileToWrite(const std::string& name) {
-  return OpenRegularFd(name, O_WRONLY | O_CREAT | O_TRUNC);
+  // Opened without emptying it: it is emptied only once the lock is had.
+  const int fd = OpenRegularFd(name, O_WRONLY | O_CREAT);
+  if (fd < 0) return -1;
+  LockToWrite(fd);
+  if (ftruncate(fd, 0) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
 }
 
 std::FILE* OpenRegularFile(const std::string& name, const char* mode) {
@@ -169,18 +187,21 @@ bool WriteInPlace(const std::string& name, const std::string& bytes) {
     if (fd < 0 && errno == EEXIST) fd = OpenRegularFd(name, O_WRONLY);
   }
   if (fd < 0) return false;
+  LockToWrite(fd);
   OwnFile own;
-  const bool removable = made && NoteOwnFile(name.c_str(), fd, own);
+  if (made) NoteOwnFile(name.c_str(), fd, own);
   bool ok = RoomFor(fd, bytes.size()) && WriteAll(fd, bytes.data(), bytes.size());
   ok = ok && ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
-  ok = close(fd) == 0 && ok;
-  if (!ok && removable) RemoveOwnFile(own);
-  return ok;
+  if (made) return CloseOwnFile(own, ok);
+  return close(fd) == 0 && ok;
 }
 
 }  // namespace
 
 bool ReplaceRegularFile(const std::string& name, const std::string& bytes) {
+  // Ctrl+C and the like wait until the file is whole or as it was, and the
+  // new file beside it gone.
+  const EndingSignalsHeld held;
   // A symbolic link is never replaced: the file it names is.
   std::string target;
   if (!FinalTarget(name, target)) return false;
@@ -213,13 +234,18 @@ bool WriteAll(int fd, const char* data, std::size_t n) {
 }
 
 bool NoteOwnFile(const char* name, int fd, OwnFile& own) {
+  own.fd = fd;
+  own.path[0] = '\0';
   struct stat st;
   if (fstat(fd, &st) != 0) return false;
   // Where the links cannot be followed now (realpath may ask for memory of
   // its own), the name as given still finds the file unless it is a link.
   if (realpath(name, own.path) == nullptr) {
     const std::size_t n = std::strlen(name);
-    if (n == 0 || n >= sizeof own.path) return false;
+    if (n == 0 || n >= sizeof own.path) {
+      own.path[0] = '\0';
+      return false;
+    }
     std::memcpy(own.path, name, n + 1);
   }
   own.dev = st.st_dev;
@@ -229,8 +255,24 @@ bool NoteOwnFile(const char* name, int fd, OwnFile& own) {
 
 void RemoveOwnFile(const OwnFile& own) {
   struct stat now;
-  if (lstat(own.path, &now) == 0 && now.st_dev == own.dev && now.st_ino == own.ino)
-    unlink(own.path);
+  if (own.path[0] != '\0' && lstat(own.path, &now) == 0 && now.st_dev == own.dev &&
+      now.st_ino == own.ino && unlink(own.path) == 0)
+    return;
+  if (own.fd >= 0) {
+    const int cut = ftruncate(own.fd, 0);
+    static_cast<void>(cut);
+  }
+}
+
+bool CloseOwnFile(OwnFile& own, bool whole) {
+  if (!whole) RemoveOwnFile(own);
+  const int fd = own.fd;
+  own.fd = -1;
+  if (close(fd) != 0 && whole) {
+    whole = false;
+    RemoveOwnFile(own);
+  }
+  return whole;
 }
 
 }  // namespace qel

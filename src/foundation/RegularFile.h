@@ -20,7 +20,11 @@ std::FILE* OpenRegularFile(const std::string& name, const char* mode);
 
 // The same as OpenRegularFile(name, "w"), as a file descriptor (-1 where
 // that gives null): with no stream, nothing more is asked of the heap once
-// the file has been emptied.
+// the file has been emptied. The file is locked (flock) before it is
+// emptied, and stays locked until it is closed: another run writing the
+// same file meanwhile is waited for, so that the file is one run's whole
+// text, never two mixed. Where the file system has no locks, the file is
+// written as it is.
 int OpenRegularFileToWrite(const std::string& name);
 
 // Replaces the text of the regular file `name` (or creates it) with
@@ -53,22 +57,33 @@ bool ReplaceRegularFile(const std::string& name, const std::string& bytes);
 // fails.
 bool WriteAll(int fd, const char* data, std::size_t n);
 
-// Where the file that a write opened is: the path its name led to then,
-// every symbolic link followed, and the file's device and inode numbers.
+// The file that a write opened: its descriptor, the path its name led to
+// then (every symbolic link followed; empty where that could not be told)
+// and its device and inode numbers.
 struct OwnFile {
+  int fd;
   char path[PATH_MAX];
   dev_t dev;
   ino_t ino;
 };
 
-// Notes in `own` where the file that `name` names, open as `fd`, is. False
-// when that cannot be told (a path too long, a folder on the way that this
-// user may not search).
+// Notes in `own` the file that `name` names, open as `fd`. False when its
+// path cannot be told (a path too long, a folder on the way that this user
+// may not search): it is then reached through its descriptor only.
 bool NoteOwnFile(const char* name, int fd, OwnFile& own);
 
-// Removes the file noted in `own` when it is still that file: a file cut
-// short is no file, and another file put in its place meanwhile is left
-// alone. Asks for no memory, so that it serves when memory has run out.
+// Takes away the file noted in `own`, which was not written whole: a file
+// cut short is no file. It is removed when its path still names it;
+// another file put in its place meanwhile is left alone. Where it cannot
+// be removed (a folder this user may not write), it is emptied through its
+// descriptor while that is open. Asks for no memory and uses only calls
+// that a signal handler may make, so that it serves when memory has run
+// out.
 void RemoveOwnFile(const OwnFile& own);
+
+// Closes the file noted in `own`, which was written whole when `whole` is
+// true. One not written whole, or whose close fails, is taken away as
+// RemoveOwnFile takes it. True when it was written whole and closed.
+bool CloseOwnFile(OwnFile& own, bool whole);
 
 }  // namespace qel

@@ -3,6 +3,7 @@
 #include "foundation/CToolStd.h"
 #include "foundation/Console.h"
 #include "foundation/LineRange.h"
+#include "foundation/Memory.h"
 
 namespace qel {
 
@@ -37,6 +38,7 @@ void TBasicData::BasicDataUnSetW() { BasicDataInitW(); }
 void TBasicData::SetLang(int lang) {
   Lang = lang;
   SetLangTL(lang);
+  SetNoMemoryMessageLang(lang);
 }
 
 void TBasicData::SetTextEdInUseIndex(int i) {

@@ -3,20 +3,24 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <cwchar>
+#include <initializer_list>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/CToolStd.h"
 #include "foundation/Console.h"
 #include "foundation/Memory.h"
 #include "foundation/RegularFile.h"
+#include "foundation/Signals.h"
 #include "foundation/TBasicData.h"
 #include "machine/TListingIndex.h"
 #include "machine/Tcomet2.h"
@@ -62,53 +66,53 @@ void Tcomet2::DspExecutedSaved() {
 namespace {
 
 // Listing text gathered in a buffer and written in large pieces; a write
-// or a close that fails is remembered. The buffer is made first, the file
-// given to it later (Begin). Text goes in through Room(n), which hands out
-// space for n bytes, and Done(end), which keeps what was written.
+// that fails is remembered. The buffer is made first, the file given to it
+// later (Begin). Text goes in through Room(n), which hands out space for n
+// bytes, and Done(end), which keeps what was written; n is never more than
+// the buffer holds, so that nothing is asked of the heap while the file is
+// open.
 class ListingOut {
  public:
+  static constexpr std::size_t kChunk = 1u << 16;
   ListingOut() : buf_(kChunk) {}
-  // The open file, and where it is (null when that cannot be told): until
-  // it is closed, memory that runs out removes it.
-  void Begin(int fd, const OwnFile* own) {
-    fd_ = fd;
-    own_ = own;
-    guard_.emplace(own);
+  // The open file: until it is closed, memory that runs out takes it away.
+  void Begin(OwnFile& own) {
+    own_ = &own;
+    guard_.emplace(&own);
   }
   char* Room(std::size_t n) {
-    if (len_ + n > buf_.size()) {
-      Flush();
-      if (n > buf_.size()) buf_.resize(n);
-    }
+    if (len_ + n > buf_.size()) Flush();
     return buf_.data() + len_;
   }
   void Done(const char* end) { len_ = static_cast<std::size_t>(end - buf_.data()); }
   void Put(const char* text, std::size_t n) {
-    char* p = Room(n);
-    std::memcpy(p, text, n);
-    Done(p + n);
+    while (n != 0) {
+      const std::size_t part = n < kChunk ? n : kChunk;
+      char* p = Room(part);
+      std::memcpy(p, text, part);
+      Done(p + part);
+      text += part;
+      n -= part;
+    }
   }
   void Put(const char* text) { Put(text, std::strlen(text)); }
   void Put(const std::string& text) { Put(text.data(), text.size()); }
   // Writes the rest and closes the file: true when every byte reached it.
   // A listing cut short by a full disk or a file-size limit is no listing:
-  // it is removed, so that nothing takes it for one.
+  // it is taken away, so that nothing takes it for one.
   bool Close() {
     Flush();
-    if (close(fd_) != 0) ok_ = false;
-    if (!ok_ && own_ != nullptr) RemoveOwnFile(*own_);
+    ok_ = CloseOwnFile(*own_, ok_);
     guard_.reset();
     return ok_;
   }
 
  private:
-  static constexpr std::size_t kChunk = 1u << 16;
   void Flush() {
-    if (ok_ && len_ != 0 && !WriteAll(fd_, buf_.data(), len_)) ok_ = false;
+    if (ok_ && len_ != 0 && !WriteAll(own_->fd, buf_.data(), len_)) ok_ = false;
     len_ = 0;
   }
-  int fd_ = -1;
-  const OwnFile* own_ = nullptr;
+  OwnFile* own_ = nullptr;
   std::optional<RemovedOnNoMemory> guard_;
   std::vector<char> buf_;
   std::size_t len_ = 0;
@@ -221,42 +225,66 @@ void PutDec(ListingOut& out, long long v) {
 
 // True when every character of the text is ASCII other than NUL, so that
 // it stands in the listing as it is in every locale.
-bool IsPlainAscii(const std::wstring& text) {
+bool IsPlainAscii(std::wstring_view text) {
   for (wchar_t c : text) {
     if (c <= 0 || c >= 0x80) return false;
   }
   return true;
 }
 
+void PutBlanks(ListingOut& out, std::size_t n) {
+  while (n != 0) {
+    const std::size_t part = std::min(n, ListingOut::kChunk);
+    char* p = out.Room(part);
+    std::memset(p, ' ', part);
+    out.Done(p + part);
+    n -= part;
+  }
+}
+
+// Text that IsPlainAscii passes, a byte a character.
+void PutAscii(ListingOut& out, std::wstring_view text) {
+  while (!text.empty()) {
+    const std::size_t part = std::min(text.size(), ListingOut::kChunk);
+    char* p = out.Room(part);
+    for (std::size_t k = 0; k < part; ++k) *p++ = static_cast<char>(text[k]);
+    out.Done(p);
+    text.remove_prefix(part);
+  }
+}
+
+// Texts in the locale's encoding, converted straight into the buffer as
+// the console's conversion converts them, one conversion state from the
+// first text to the last.
+void PutConverted(ListingOut& out, std::initializer_list<std::wstring_view> texts) {
+  const bool utf8 = IsUtf8Locale();
+  std::mbstate_t st{};
+  for (std::wstring_view text : texts) {
+    for (wchar_t c : text) out.Done(PutMultibyte(out.Room(MB_LEN_MAX), c, st, utf8));
+  }
+}
+
 // The text in the locale's encoding, right-aligned in a field of `width`
 // characters.
-void PutText(ListingOut& out, const std::wstring& text, int width = 0) {
-  const std::size_t pad =
-      width > static_cast<int>(text.size()) ? static_cast<std::size_t>(width) - text.size() : 0;
+void PutText(ListingOut& out, std::wstring_view text, int width = 0) {
+  PutBlanks(out, width > static_cast<int>(text.size())
+                     ? static_cast<std::size_t>(width) - text.size()
+                     : 0);
   if (IsPlainAscii(text)) {
-    char* p = out.Room(pad + text.size());
-    for (std::size_t k = 0; k < pad; ++k) *p++ = ' ';
-    for (wchar_t c : text) *p++ = static_cast<char>(c);
-    out.Done(p);
+    PutAscii(out, text);
   } else {
-    const std::string bytes = tStd->wstrTOstr(text);
-    char* p = out.Room(pad + bytes.size());
-    for (std::size_t k = 0; k < pad; ++k) *p++ = ' ';
-    std::memcpy(p, bytes.data(), bytes.size());
-    out.Done(p + bytes.size());
+    PutConverted(out, {text});
   }
 }
 
 // The opcode and the operand field of a line, with one blank between.
 void PutStatement(ListingOut& out, const TSrcDataW& s) {
   if (IsPlainAscii(s.OpStr) && IsPlainAscii(s.OprndComStr)) {
-    char* p = out.Room(s.OpStr.size() + 1 + s.OprndComStr.size());
-    for (wchar_t c : s.OpStr) *p++ = static_cast<char>(c);
-    *p++ = ' ';
-    for (wchar_t c : s.OprndComStr) *p++ = static_cast<char>(c);
-    out.Done(p);
+    PutAscii(out, s.OpStr);
+    out.Put(" ");
+    PutAscii(out, s.OprndComStr);
   } else {
-    out.Put(tStd->wstrTOstr(s.OpStr + L" " + s.OprndComStr));
+    PutConverted(out, {s.OpStr, L" ", s.OprndComStr});
   }
 }
 
@@ -346,17 +374,21 @@ int Tcomet2::DspRegMemoryNW(const char* name) {
   const bool narrow = maxLen <= 11;
 
   // All that the writing asks memory for is made before the file is
-  // opened, which empties it: memory that runs out until then leaves the
-  // earlier listing as it was, and one that runs out while the file is
-  // open (a long text to convert) removes it.
+  // opened, which empties it: memory that runs out leaves the earlier
+  // listing as it was. (Should the system ask for some of its own while
+  // the file is open, the file is taken away.)
   OwnFile own;
   ListingOut out;
   const std::string srcName = CutFileName(SrcFileName, kSrcFileNameMax);
   char stamp[128];
   AscTimePrint(stamp, 76);
+  // Ctrl+C and the like, from the opening on, end the program only once
+  // the listing is whole or gone.
+  const EndingSignalsHeld held;
   const int fd = OpenRegularFileToWrite(name);
   if (fd < 0) return DspNotOpen(name);
-  out.Begin(fd, NoteOwnFile(name, fd, own) ? &own : nullptr);
+  NoteOwnFile(name, fd, own);
+  out.Begin(own);
 
   PutDash(out, 43);
   out.Put("Src. File: ");
@@ -467,13 +499,15 @@ int Tcomet2::DspRegMemoryNW(const char* name) {
   }
   const int stackPad = narrow ? 5 : std::max(maxLen - 5, 0);
   for (int a = s; a <= 65535; ++a) {
-    char* p = out.Room(kRowRoom + static_cast<std::size_t>(stackPad));
+    char* p = out.Room(kRowRoom);
     *p++ = '#';
     p = PutHex4(p, static_cast<std::uint32_t>(a));
     *p++ = ':';
     p = PutDec5(p, static_cast<std::uint32_t>(a));
     *p++ = ':';
-    for (int k = 0; k < stackPad; ++k) *p++ = ' ';
+    out.Done(p);
+    PutBlanks(out, static_cast<std::size_t>(stackPad));
+    p = out.Room(kRowRoom);
     *p++ = ':';
     p = PutWord(p, StackArea[65535 - a]);
     *p++ = '\n';

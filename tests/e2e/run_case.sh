@@ -43,6 +43,11 @@ as_user=()
 if [ -f "$case_dir/unprivileged" ]; then
   chmod 755 "$root" "$root/bin"
   chmod 555 "$work"
+  # That user starts a copy of the program in this case's own folder: the
+  # build may lie where only its owner can go (a clone in root's home).
+  cp "$bin" "$root/bin/tavrelon"
+  chmod 755 "$root/bin/tavrelon"
+  bin="$root/bin/tavrelon"
   if [ "$(id -u)" -eq 0 ]; then
     as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
   fi

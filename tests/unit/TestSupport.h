@@ -55,6 +55,12 @@ void FailAllocationsAfter(long n);
 // The number of allocations made so far through operator new.
 long AllocationsMade();
 
+// The unit tests' write() is the system's but for a signal raised from
+// inside it: once RaiseInWrite(sig, n) has been called, the n-th write from
+// then on (1: the next) first raises sig on the process, as if it arrived
+// right then, while a file is being written. n = 0 raises none.
+void RaiseInWrite(int sig, long n);
+
 // How a child process ended: its wait status and what it wrote on
 // standard output.
 struct ChildEnd {

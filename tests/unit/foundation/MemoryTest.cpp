@@ -46,7 +46,7 @@ TEST(NoMemory, TheFileBeingWrittenGoesWhenItIsStillTheOneOpened) {
   for (const auto& c : cases) {
     const testsupport::ChildEnd end = testsupport::RunInChild([&] {
       qel::InstallNoMemoryHandler();
-      qel::b->Lang = 1;
+      qel::b->SetLang(1);
       const int fd = qel::OpenRegularFileToWrite(name);
       if (fd < 0 || write(fd, "being written", 13) != 13) _exit(2);
       const auto own = std::make_unique<qel::OwnFile>();
@@ -75,7 +75,7 @@ TEST(NoMemory, TheMessageBeforeTheLocaleIsSet) {
   // program's own locale set-up would have it.
   const testsupport::ChildEnd end = testsupport::RunInChild([] {
     qel::InstallNoMemoryHandler();
-    qel::b->Lang = 0;
+    qel::b->SetLang(0);
     std::setlocale(LC_ALL, "C");
     RunOut();
   });

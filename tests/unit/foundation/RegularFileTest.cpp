@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -366,6 +368,62 @@ TEST_F(ReplaceFile, InPlaceAFullDiskLeavesTheFileAsItWas) {
   ASSERT_TRUE(WIFEXITED(status));
   if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no mount namespace here";
   EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST_F(ReplaceFile, ASignalWhileTheFileIsWrittenEndsTheProgramOnceItIsWhole) {
+  // Ctrl+C, SIGTERM or SIGHUP arriving from inside the write, whether the
+  // new text goes to a new file beside the old one or, for a file with a
+  // second name, in place: the file holds the new text whole, no new file
+  // is left beside it, and the program then ends as that signal ends it.
+  const std::string text = "new settings\n";
+  const struct {
+    int sig;
+    bool linked;
+  } cases[] = {{SIGINT, false}, {SIGTERM, false}, {SIGHUP, false}, {SIGINT, true}};
+  for (const auto& c : cases) {
+    Write(At("a.ini"), "old settings, longer than the new\n", 0644);
+    if (c.linked) {
+      ASSERT_EQ(link(At("a.ini").c_str(), At("b.ini").c_str()), 0);
+    }
+    const testsupport::ChildEnd end = testsupport::RunInChild([&] {
+      std::signal(c.sig, SIG_DFL);
+      testsupport::RaiseInWrite(c.sig, 1);
+      qel::ReplaceRegularFile(At("a.ini"), text);
+    });
+    EXPECT_TRUE(WIFSIGNALED(end.status) && WTERMSIG(end.status) == c.sig)
+        << c.sig << ": status " << end.status;
+    EXPECT_EQ(Text(At("a.ini")), text) << c.sig;
+    const std::vector<std::string> names =
+        c.linked ? std::vector<std::string>{"a.ini", "b.ini"} : std::vector<std::string>{"a.ini"};
+    EXPECT_EQ(Names(), names) << c.sig;
+    unlink(At("b.ini").c_str());
+  }
+}
+
+TEST_F(ReplaceFile, InPlaceAnotherRunWritingTheFileIsWaitedFor) {
+  // Another run holds the file (two names: written in place) while it
+  // writes it: this one waits for its turn, so its text comes last, whole.
+  Write(At("a.ini"), "old settings\n", 0644);
+  ASSERT_EQ(link(At("a.ini").c_str(), At("b.ini").c_str()), 0);
+  const int other = open(At("a.ini").c_str(), O_WRONLY);
+  ASSERT_GE(other, 0);
+  ASSERT_EQ(flock(other, LOCK_EX), 0);
+  std::fflush(stdout);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    close(other);  // (the lock is the other run's, not this one's)
+    _exit(qel::ReplaceRegularFile(At("b.ini"), "this run's settings\n") ? 0 : 1);
+  }
+  usleep(200 * 1000);
+  const std::string text = "the other run's settings, and more\n";
+  EXPECT_EQ(pwrite(other, text.data(), text.size(), 0), static_cast<ssize_t>(text.size()));
+  EXPECT_EQ(ftruncate(other, static_cast<off_t>(text.size())), 0);
+  close(other);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(Text(At("a.ini")), "this run's settings\n");
 }
 
 TEST_F(ReplaceFile, ALinkIsNeverReplaced) {

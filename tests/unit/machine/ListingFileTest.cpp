@@ -2,8 +2,11 @@
 // the image, the last word of the last program included; the file itself,
 // which must be a regular file and written whole; and the source name in
 // its header.
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -23,6 +26,15 @@ namespace {
 class ListingFile : public ListingFixture {
  protected:
   using ListingFixture::Write;
+  // A 3000-word image, whose listing takes several pieces of the writer's
+  // buffer.
+  static void LargeImage() {
+    AddLine(L"P", L"START", L"", 0, 1);
+    AddLine(L"", L"RET", L"", 0, 1);
+    AddLine(L"AREA", L"DS", L"3000", 1, 3000);
+    AddLine(L"", L"END", L"", 3001, 0);
+    AddProgram(0, 3, 3001, 3000);
+  }
   // P START / RET / three labels on the word at `at` (two DS 0 and a DC) /
   // END, the program ending at `lastEnd`.
   std::string Write(int at, int lastEnd) {
@@ -87,11 +99,7 @@ TEST_F(ListingFile, AListingCutShortIsNotWritten) {
   // written whole: the same message as a file that does not open, 1, and
   // no file left, whether it was new or an old listing was in its place.
   // In a child, so that the limit stays there.
-  AddLine(L"P", L"START", L"", 0, 1);
-  AddLine(L"", L"RET", L"", 0, 1);
-  AddLine(L"AREA", L"DS", L"3000", 1, 3000);
-  AddLine(L"", L"END", L"", 3001, 0);
-  AddProgram(0, 3, 3001, 3000);
+  LargeImage();
   auto check = [&](rlim_t limit, const char* cut) {
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit r = {limit, limit};
@@ -119,6 +127,82 @@ TEST_F(ListingFile, AListingCutShortIsNotWritten) {
   // Written whole through the link, the target is made anew.
   EXPECT_EQ(Write().size(), whole.size());
   EXPECT_EQ(std::remove("tavrelon-listing-target.txt"), 0);
+}
+
+TEST_F(ListingFile, ASignalWhileTheListingIsWrittenEndsTheProgramOnceItIsWhole) {
+  // Ctrl+C, SIGTERM or SIGHUP arriving from inside the first or the second
+  // of the listing's writes: the listing is the whole new one, and the
+  // program then ends as that signal ends it.
+  LargeImage();
+  const std::string whole = WithoutStamp(Write());
+  for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    for (const long nth : {1, 2}) {
+      ASSERT_TRUE(testsupport::WriteFileBytes(file_, "the earlier listing\n"));
+      const testsupport::ChildEnd end = testsupport::RunInChild([&] {
+        std::signal(sig, SIG_DFL);
+        testsupport::RaiseInWrite(sig, nth);
+        m->DspRegMemoryNW(name_);
+      });
+      EXPECT_TRUE(WIFSIGNALED(end.status) && WTERMSIG(end.status) == sig)
+          << sig << " at write " << nth << ": status " << end.status;
+      EXPECT_EQ(end.out, "");
+      EXPECT_TRUE(WithoutStamp(FileText()) == whole)
+          << sig << " at write " << nth << ": a listing of " << FileText().size() << " bytes";
+    }
+  }
+}
+
+TEST_F(ListingFile, AnotherRunWritingTheListingIsWaitedFor) {
+  // Another run holds the listing while it writes it: this one waits for
+  // its turn, and the listing is then this run's whole.
+  LargeImage();
+  const std::string whole = WithoutStamp(Write());
+  const int other = open(name_, O_WRONLY);
+  ASSERT_GE(other, 0);
+  ASSERT_EQ(flock(other, LOCK_EX), 0);
+  std::fflush(stdout);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    close(other);  // (the lock is the other run's, not this one's)
+    _exit(m->DspRegMemoryNW(name_));
+  }
+  usleep(200 * 1000);
+  const std::string text = "the other run's listing\n";
+  EXPECT_EQ(pwrite(other, text.data(), text.size(), 0), static_cast<ssize_t>(text.size()));
+  EXPECT_EQ(ftruncate(other, static_cast<off_t>(text.size())), 0);
+  close(other);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_TRUE(WithoutStamp(FileText()) == whole) << FileText().substr(0, 200);
+}
+
+TEST_F(ListingFile, AListingCutShortThatCannotBeRemovedIsEmptied) {
+  // In a folder this user may not write, a listing it may write is cut
+  // short by a file-size limit: it cannot be removed, and is left empty
+  // rather than cut.
+  LargeImage();
+  char dir[] = "/tmp/tavrelon-listing-XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  const std::string listing = std::string(dir) + "/aaAssembledRegMry.txt";
+  ASSERT_TRUE(testsupport::WriteFileBytes(listing, "the earlier listing\n"));
+  ASSERT_EQ(chmod(listing.c_str(), 0666), 0);
+  ASSERT_EQ(chmod(dir, 0555), 0);
+  EXPECT_TRUE(testsupport::RunUnprivileged([&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit r = {40 * 1024, 40 * 1024};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &r), 0);
+    StdoutCapture cap;
+    EXPECT_EQ(m->DspRegMemoryNW(listing.c_str()), 1);
+    EXPECT_EQ(cap.Stop(), listing + " does not open.\n");
+  }));
+  struct stat st;
+  EXPECT_EQ(stat(listing.c_str(), &st), 0);
+  EXPECT_EQ(st.st_size, 0);
+  ASSERT_EQ(chmod(dir, 0755), 0);
+  EXPECT_EQ(unlink(listing.c_str()), 0);
+  EXPECT_EQ(rmdir(dir), 0);
 }
 
 TEST(ListingFileName, CutOnACharacterBoundary) {

@@ -62,6 +62,15 @@ class ListingFixture : public MachineTest {
     return FileText();
   }
   std::string FileText() const { return testsupport::FileBytes(file_); }
+  // The listing without its time stamp, the rest of the "Src. File: " line.
+  static std::string WithoutStamp(std::string text) {
+    const std::size_t from = text.find("Src. File: ");
+    const std::size_t end = text.find('\n', from);
+    if (from == std::string::npos || end == std::string::npos) return text;
+    const std::size_t stamp = text.rfind("    ", end);
+    if (stamp != std::string::npos && stamp > from) text.erase(stamp, end - stamp);
+    return text;
+  }
 
   std::string file_ = std::string("tavrelon-listing-") +
                       ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";

@@ -1,7 +1,8 @@
 // Memory that runs out while a listing is written over an earlier one: at
 // whichever allocation of the writer it happens, the listing is afterwards
-// the earlier one as it was, the whole new one or none, never one emptied
-// or cut short.
+// the earlier one as it was or the whole new one, never one emptied or cut
+// short: nothing is asked for once the file is open, not even for text
+// that must be converted.
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -14,25 +15,17 @@ using machinetest::ListingFixture;
 
 namespace {
 
-// The listing without its time stamp, the rest of the "Src. File: " line.
-std::string WithoutStamp(std::string text) {
-  const std::size_t from = text.find("Src. File: ");
-  const std::size_t end = text.find('\n', from);
-  if (from == std::string::npos || end == std::string::npos) return text;
-  const std::size_t stamp = text.rfind("    ", end);
-  if (stamp != std::string::npos && stamp > from) text.erase(stamp, end - stamp);
-  return text;
-}
-
 class ListingMemory : public ListingFixture {};
 
-TEST_F(ListingMemory, RunningOutLeavesTheEarlierListingTheWholeNewOneOrNone) {
-  // The Japanese text of the DC is converted while the file is open.
+TEST_F(ListingMemory, RunningOutLeavesTheEarlierListingOrTheWholeNewOne) {
+  // The Japanese text of the DC and a label column wider than the buffer
+  // are written while the file is open.
   AddLine(L"P", L"START", L"", 0, 1);
   AddLine(L"", L"RET", L"", 0, 1);
+  AddLine(std::wstring(70000, L'W').c_str(), L"DS", L"0", 1, 0);
   AddLine(L"MSG", L"DC", L"'\u6f22\u5b57'", 1, 2);
   AddLine(L"", L"END", L"", 3, 0);
-  AddProgram(0, 3, 3, 2);
+  AddProgram(0, 4, 3, 2);
   const std::string whole = WithoutStamp(Write());
   long count = 0;
   {
@@ -49,7 +42,7 @@ TEST_F(ListingMemory, RunningOutLeavesTheEarlierListingTheWholeNewOneOrNone) {
     ASSERT_TRUE(testsupport::WriteFileBytes(file_, earlier));
     const testsupport::ChildEnd end = testsupport::RunInChild([&] {
       qel::InstallNoMemoryHandler();
-      qel::b->Lang = 1;
+      qel::b->SetLang(1);
       testsupport::FailAllocationsAfter(n);
       qel::m->DspRegMemoryNW(name_);
     });
@@ -69,11 +62,9 @@ TEST_F(ListingMemory, RunningOutLeavesTheEarlierListingTheWholeNewOneOrNone) {
         << "\", listing of " << text.size() << " bytes:\n"
         << text.substr(0, 200);
   }
-  // Memory ran out both before the file was opened and while it was open,
-  // and the last run had all it asked for.
-  EXPECT_NE(seen.find('E'), std::string::npos) << seen;
-  EXPECT_NE(seen.find('N'), std::string::npos) << seen;
-  EXPECT_EQ(seen.back(), 'W') << seen;
+  // Memory ran out only before the file was opened, and the last run had
+  // all it asked for.
+  EXPECT_EQ(seen, std::string(static_cast<std::size_t>(count), 'E') + 'W');
 }
 
 }  // namespace
