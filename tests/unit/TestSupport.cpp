@@ -1,9 +1,11 @@
 #include "TestSupport.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <stdio_ext.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -131,6 +133,27 @@ std::vector<std::string> FolderNames(const std::string& dir) {
   }
   std::sort(out.begin(), out.end());
   return out;
+}
+
+bool WhileAnotherRunWrites(const std::string& name, const std::string& text,
+                           const std::function<int()>& body) {
+  const int other = open(name.c_str(), O_WRONLY | O_CLOEXEC);
+  if (other < 0 || flock(other, LOCK_EX) != 0) return false;
+  std::fflush(stdout);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(other);  // (the lock is the other run's, not this one's)
+    _exit(body());
+  }
+  usleep(200 * 1000);
+  const bool written =
+      pwrite(other, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size()) &&
+      ftruncate(other, static_cast<off_t>(text.size())) == 0;
+  close(other);
+  int status = -1;
+  while (pid > 0 && waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return written && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 bool RunUnprivileged(const std::function<void()>& body) {

@@ -72,6 +72,13 @@ struct ChildEnd {
 // child ends with status 0 after body unless body ends it.
 ChildEnd RunInChild(const std::function<void()>& body);
 
+// Another run writing the file `name`: it holds the file's lock (flock)
+// while body runs in a child process, and after a moment writes `text`
+// over the file and lets it go. True when the child ended with status 0
+// (body's result).
+bool WhileAnotherRunWrites(const std::string& name, const std::string& text,
+                           const std::function<int()>& body);
+
 // The user and group that RunUnprivileged takes when the tests run as root
 // (nobody, nogroup).
 constexpr unsigned kUnprivilegedId = 65534;

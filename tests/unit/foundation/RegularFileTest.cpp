@@ -1,7 +1,5 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
-#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -405,24 +403,9 @@ TEST_F(ReplaceFile, InPlaceAnotherRunWritingTheFileIsWaitedFor) {
   // writes it: this one waits for its turn, so its text comes last, whole.
   Write(At("a.ini"), "old settings\n", 0644);
   ASSERT_EQ(link(At("a.ini").c_str(), At("b.ini").c_str()), 0);
-  const int other = open(At("a.ini").c_str(), O_WRONLY);
-  ASSERT_GE(other, 0);
-  ASSERT_EQ(flock(other, LOCK_EX), 0);
-  std::fflush(stdout);
-  const pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    close(other);  // (the lock is the other run's, not this one's)
-    _exit(qel::ReplaceRegularFile(At("b.ini"), "this run's settings\n") ? 0 : 1);
-  }
-  usleep(200 * 1000);
-  const std::string text = "the other run's settings, and more\n";
-  EXPECT_EQ(pwrite(other, text.data(), text.size(), 0), static_cast<ssize_t>(text.size()));
-  EXPECT_EQ(ftruncate(other, static_cast<off_t>(text.size())), 0);
-  close(other);
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_TRUE(testsupport::WhileAnotherRunWrites(
+      At("a.ini"), "the other run's settings, and more\n",
+      [&] { return qel::ReplaceRegularFile(At("b.ini"), "this run's settings\n") ? 0 : 1; }));
   EXPECT_EQ(Text(At("a.ini")), "this run's settings\n");
 }
 

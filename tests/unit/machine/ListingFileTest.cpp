@@ -2,8 +2,6 @@
 // the image, the last word of the last program included; the file itself,
 // which must be a regular file and written whole; and the source name in
 // its header.
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -157,24 +155,8 @@ TEST_F(ListingFile, AnotherRunWritingTheListingIsWaitedFor) {
   // its turn, and the listing is then this run's whole.
   LargeImage();
   const std::string whole = WithoutStamp(Write());
-  const int other = open(name_, O_WRONLY);
-  ASSERT_GE(other, 0);
-  ASSERT_EQ(flock(other, LOCK_EX), 0);
-  std::fflush(stdout);
-  const pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    close(other);  // (the lock is the other run's, not this one's)
-    _exit(m->DspRegMemoryNW(name_));
-  }
-  usleep(200 * 1000);
-  const std::string text = "the other run's listing\n";
-  EXPECT_EQ(pwrite(other, text.data(), text.size(), 0), static_cast<ssize_t>(text.size()));
-  EXPECT_EQ(ftruncate(other, static_cast<off_t>(text.size())), 0);
-  close(other);
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_TRUE(testsupport::WhileAnotherRunWrites(file_, "the other run's listing\n",
+                                                 [&] { return m->DspRegMemoryNW(name_); }));
   EXPECT_TRUE(WithoutStamp(FileText()) == whole) << FileText().substr(0, 200);
 }
 
