@@ -137,7 +137,7 @@ InstalledAtStart installedAtStart;
 
 }  // namespace
 
-RemovedOnNoMemory::RemovedOnNoMemory(const OwnFile* own) : before_(writing) { writing = own; }
+RemovedOnNoMemory::RemovedOnNoMemory(const OwnFile& own) : before_(writing) { writing = &own; }
 
 RemovedOnNoMemory::~RemovedOnNoMemory() { writing = before_; }
 

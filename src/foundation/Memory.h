@@ -13,7 +13,7 @@ struct OwnFile;
 // in the language of the run (that there is not enough memory for the work
 // and that the program stops) and exit status 1. Nothing is written on the
 // way out, so tavrelon.ini and the listings stay as they were, but for a
-// listing being written (see RemovedOnNoMemory), which is removed. Done
+// listing being written (see RemovedOnNoMemory), which is taken away. Done
 // before any global object of the program is made (their constructors ask
 // for memory too); before the settings are read, the message is in
 // Japanese.
@@ -24,14 +24,13 @@ void InstallNoMemoryHandler();
 void SetNoMemoryMessageLang(int lang);
 
 // While a guard lives, the file noted in `own` is being written: memory
-// that runs out then removes it (when it is still that file) before the
-// program stops, as a write that fails removes it. Such a file is opened
-// only once all that its writing needs has been made, so that memory
-// running out before leaves the earlier file as it was; it is then either
-// that file, the whole new one or none. Null: nothing to remove.
+// that runs out then takes it away as RemoveOwnFile does before the
+// program stops, as a write that fails takes it away. Such a file is
+// opened only once all that its writing needs has been made, so that
+// memory running out before leaves the earlier file as it was.
 class RemovedOnNoMemory {
  public:
-  explicit RemovedOnNoMemory(const OwnFile* own);
+  explicit RemovedOnNoMemory(const OwnFile& own);
   ~RemovedOnNoMemory();
   RemovedOnNoMemory(const RemovedOnNoMemory&) = delete;
   RemovedOnNoMemory& operator=(const RemovedOnNoMemory&) = delete;

@@ -73,27 +73,34 @@ namespace {
 // open.
 class ListingOut {
  public:
-  static constexpr std::size_t kChunk = 1u << 16;
   ListingOut() : buf_(kChunk) {}
   // The open file: until it is closed, memory that runs out takes it away.
   void Begin(OwnFile& own) {
     own_ = &own;
-    guard_.emplace(&own);
+    guard_.emplace(own);
   }
   char* Room(std::size_t n) {
     if (len_ + n > buf_.size()) Flush();
     return buf_.data() + len_;
   }
   void Done(const char* end) { len_ = static_cast<std::size_t>(end - buf_.data()); }
-  void Put(const char* text, std::size_t n) {
+  // n bytes of any length, in pieces the buffer holds: fill(p, k) puts the
+  // next k of them at p.
+  template <typename Fill>
+  void PutPieces(std::size_t n, Fill fill) {
     while (n != 0) {
-      const std::size_t part = n < kChunk ? n : kChunk;
+      const std::size_t part = std::min(n, kChunk);
       char* p = Room(part);
-      std::memcpy(p, text, part);
+      fill(p, part);
       Done(p + part);
-      text += part;
       n -= part;
     }
+  }
+  void Put(const char* text, std::size_t n) {
+    PutPieces(n, [&text](char* p, std::size_t k) {
+      std::memcpy(p, text, k);
+      text += k;
+    });
   }
   void Put(const char* text) { Put(text, std::strlen(text)); }
   void Put(const std::string& text) { Put(text.data(), text.size()); }
@@ -108,6 +115,7 @@ class ListingOut {
   }
 
  private:
+  static constexpr std::size_t kChunk = 1u << 16;
   void Flush() {
     if (ok_ && len_ != 0 && !WriteAll(own_->fd, buf_.data(), len_)) ok_ = false;
     len_ = 0;
@@ -233,24 +241,15 @@ bool IsPlainAscii(std::wstring_view text) {
 }
 
 void PutBlanks(ListingOut& out, std::size_t n) {
-  while (n != 0) {
-    const std::size_t part = std::min(n, ListingOut::kChunk);
-    char* p = out.Room(part);
-    std::memset(p, ' ', part);
-    out.Done(p + part);
-    n -= part;
-  }
+  out.PutPieces(n, [](char* p, std::size_t k) { std::memset(p, ' ', k); });
 }
 
 // Text that IsPlainAscii passes, a byte a character.
 void PutAscii(ListingOut& out, std::wstring_view text) {
-  while (!text.empty()) {
-    const std::size_t part = std::min(text.size(), ListingOut::kChunk);
-    char* p = out.Room(part);
-    for (std::size_t k = 0; k < part; ++k) *p++ = static_cast<char>(text[k]);
-    out.Done(p);
-    text.remove_prefix(part);
-  }
+  out.PutPieces(text.size(), [&text](char* p, std::size_t k) {
+    for (std::size_t i = 0; i < k; ++i) p[i] = static_cast<char>(text[i]);
+    text.remove_prefix(k);
+  });
 }
 
 // Texts in the locale's encoding, converted straight into the buffer as
@@ -375,8 +374,8 @@ int Tcomet2::DspRegMemoryNW(const char* name) {
 
   // All that the writing asks memory for is made before the file is
   // opened, which empties it: memory that runs out leaves the earlier
-  // listing as it was. (Should the system ask for some of its own while
-  // the file is open, the file is taken away.)
+  // listing as it was. (Should anything still ask for some once the file
+  // is open and noted, the file is taken away.)
   OwnFile own;
   ListingOut out;
   const std::string srcName = CutFileName(SrcFileName, kSrcFileNameMax);

@@ -52,7 +52,7 @@ TEST(NoMemory, TheFileBeingWrittenGoesWhenItIsStillTheOneOpened) {
       const auto own = std::make_unique<qel::OwnFile>();
       if (!qel::NoteOwnFile(name.c_str(), fd, *own)) _exit(3);
       {
-        const qel::RemovedOnNoMemory guard(own.get());
+        const qel::RemovedOnNoMemory guard(*own);
         if (c.replaced) {
           if (!testsupport::WriteFileBytes(other, "another file") ||
               std::rename(other.c_str(), name.c_str()) != 0)
