@@ -24,7 +24,7 @@ std::vector<char*> ArgVector(std::vector<std::string>& args) {
 
 // In a child after fork: replaces it with the program, or tells why not.
 [[noreturn]] void ExecOrDie(std::vector<char*>& argv, const std::string& failText) {
-  DefaultSignalsForProgram();
+  CallerSignalsForProgram();
   execvp(argv[0], argv.data());
   const std::string text = failText + std::strerror(errno) + "\n";
   ssize_t w = write(2, text.data(), text.size());

@@ -36,20 +36,55 @@ int OpenRegularFd(const std::string& name, int how) {
   return fd;
 }
 
-// Waits for the lock of fd to be this run's alone. Where the file system
-// has no locks (or refuses one), the file is written without.
-void LockToWrite(int fd) {
+// Waits for the lock of fd to be this run's alone. A wait that lasts
+// (another run holds the lock) is made with the ending signals that `held`
+// holds back let through: nothing of the file has been changed yet, so
+// that Ctrl+C ends the run then and there, and the file stays as it was.
+// Where the file system has no locks (or refuses one), the file is written
+// without.
+void LockToWrite(int fd, const EndingSignalsHeld& held) {
+  if (flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+  const EndingSignalsLetThrough through(held);
   while (flock(fd, LOCK_EX) != 0 && errno == EINTR) {
   }
 }
 
+// Whether `name` (its links followed) still leads to the file open as fd.
+bool StillNamed(const std::string& name, int fd) {
+  struct stat named, open;
+  return stat(name.c_str(), &named) == 0 && fstat(fd, &open) == 0 && named.st_dev == open.st_dev &&
+         named.st_ino == open.st_ino;
+}
+
+// How often a file that another removed or replaced while this run waited
+// for its lock is opened again before the run gives up.
+constexpr int kOpenTries = 10;
+
+// Opens `name` to be written through open() (-1 where it does not open)
+// and waits for its lock. Once the lock is had, the name must still lead
+// to the locked file: another run that held it may have removed or
+// replaced it meanwhile, and a text written to a file no name leads to is
+// lost. Such a file is let go and the name opened again. -1 when no file
+// can be had that way.
+template <typename Open>
+int OpenLocked(const std::string& name, const EndingSignalsHeld& held, Open open) {
+  for (int i = 0; i < kOpenTries; ++i) {
+    const int fd = open();
+    if (fd < 0) return -1;
+    LockToWrite(fd, held);
+    if (StillNamed(name, fd)) return fd;
+    close(fd);
+  }
+  return -1;
+}
+
 }  // namespace
 
-int OpenRegularFileToWrite(const std::string& name) {
+int OpenRegularFileToWrite(const std::string& name, const EndingSignalsHeld& held) {
   // Opened without emptying it: it is emptied only once the lock is had.
-  const int fd = OpenRegularFd(name, O_WRONLY | O_CREAT);
+  const int fd =
+      OpenLocked(name, held, [&name] { return OpenRegularFd(name, O_WRONLY | O_CREAT); });
   if (fd < 0) return -1;
-  LockToWrite(fd);
   if (ftruncate(fd, 0) != 0) {
     close(fd);
     return -1;
@@ -59,7 +94,13 @@ int OpenRegularFileToWrite(const std::string& name) {
 
 std::FILE* OpenRegularFile(const std::string& name, const char* mode) {
   const bool write = mode != nullptr && mode[0] == 'w';
-  const int fd = write ? OpenRegularFileToWrite(name) : OpenRegularFd(name, O_RDONLY);
+  int fd;
+  if (write) {
+    const EndingSignalsHeld held;
+    fd = OpenRegularFileToWrite(name, held);
+  } else {
+    fd = OpenRegularFd(name, O_RDONLY);
+  }
   if (fd < 0) return nullptr;
   std::FILE* f = fdopen(fd, write ? "w" : "r");
   if (f == nullptr) close(fd);
@@ -176,18 +217,25 @@ bool RoomFor(int fd, std::size_t length) {
 // so that a full disk, a quota or a file-size limit leaves the old text as
 // it was. A missing file is made afresh, never taken over from another who
 // made it meanwhile, and is removed again when the text cannot be written.
-bool WriteInPlace(const std::string& name, const std::string& bytes) {
-  errno = 0;  // (a file of another kind in its place sets none)
-  int fd = OpenRegularFd(name, O_WRONLY);
+// The ending signals stay held from its making to its lock, which is had
+// at once unless another run opened the new file in that instant: Ctrl+C
+// while that run holds it leaves the file to that run's writing.
+bool WriteInPlace(const std::string& name, const std::string& bytes,
+                  const EndingSignalsHeld& held) {
   bool made = false;
-  if (fd < 0 && errno == ENOENT) {
-    fd = OpenRegularFd(name, O_WRONLY | O_CREAT | O_EXCL);
-    made = fd >= 0;
-    // (Made meanwhile by another: written as a file that was there.)
-    if (fd < 0 && errno == EEXIST) fd = OpenRegularFd(name, O_WRONLY);
-  }
+  const int fd = OpenLocked(name, held, [&name, &made] {
+    errno = 0;  // (a file of another kind in its place sets none)
+    made = false;
+    int opened = OpenRegularFd(name, O_WRONLY);
+    if (opened < 0 && errno == ENOENT) {
+      opened = OpenRegularFd(name, O_WRONLY | O_CREAT | O_EXCL);
+      made = opened >= 0;
+      // (Made meanwhile by another: written as a file that was there.)
+      if (opened < 0 && errno == EEXIST) opened = OpenRegularFd(name, O_WRONLY);
+    }
+    return opened;
+  });
   if (fd < 0) return false;
-  LockToWrite(fd);
   OwnFile own;
   if (made) NoteOwnFile(name.c_str(), fd, own);
   bool ok = RoomFor(fd, bytes.size()) && WriteAll(fd, bytes.data(), bytes.size());
@@ -216,7 +264,7 @@ bool ReplaceRegularFile(const std::string& name, const std::string& bytes) {
     const Outcome whole = ReplaceWhole(target, bytes, existed ? &st : nullptr);
     if (whole != Outcome::NotHere) return whole == Outcome::Done;
   }
-  return WriteInPlace(target, bytes);
+  return WriteInPlace(target, bytes, held);
 }
 
 bool WriteAll(int fd, const char* data, std::size_t n) {
@@ -255,13 +303,26 @@ bool NoteOwnFile(const char* name, int fd, OwnFile& own) {
 
 void RemoveOwnFile(const OwnFile& own) {
   struct stat now;
-  if (own.path[0] != '\0' && lstat(own.path, &now) == 0 && now.st_dev == own.dev &&
-      now.st_ino == own.ino && unlink(own.path) == 0)
-    return;
+  const bool named = own.path[0] != '\0' && lstat(own.path, &now) == 0 && now.st_dev == own.dev &&
+                     now.st_ino == own.ino;
+  if (named && unlink(own.path) == 0) return;
   if (own.fd >= 0) {
     const int cut = ftruncate(own.fd, 0);
     static_cast<void>(cut);
+    return;
   }
+  if (!named) return;
+  // Closed already (its close failed): emptied through its name, when that
+  // still leads to it, and only while no other run holds it, which then
+  // writes it whole.
+  const int fd = open(own.path, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  if (fstat(fd, &now) == 0 && now.st_dev == own.dev && now.st_ino == own.ino &&
+      (flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK)) {
+    const int cut = ftruncate(fd, 0);
+    static_cast<void>(cut);
+  }
+  close(fd);
 }
 
 bool CloseOwnFile(OwnFile& own, bool whole) {

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <string>
 
+#include "foundation/Signals.h"
+
 namespace qel {
 
 // Opens a regular file only: "r" to read it, "w" to create or replace it
@@ -23,9 +25,13 @@ std::FILE* OpenRegularFile(const std::string& name, const char* mode);
 // the file has been emptied. The file is locked (flock) before it is
 // emptied, and stays locked until it is closed: another run writing the
 // same file meanwhile is waited for, so that the file is one run's whole
-// text, never two mixed. Where the file system has no locks, the file is
-// written as it is.
-int OpenRegularFileToWrite(const std::string& name);
+// text, never two mixed. While it waits, the ending signals that `held`
+// holds back are let through (Ctrl+C ends the run, and the file is left as
+// it was); they are held again once the lock is had. A file that the other
+// run removed or replaced meanwhile is opened again by its name, so that
+// what is written is what the name leads to. Where the file system has no
+// locks, the file is written as it is.
+int OpenRegularFileToWrite(const std::string& name, const EndingSignalsHeld& held);
 
 // Replaces the text of the regular file `name` (or creates it) with
 // `bytes`. Where it can be had, the replacement is whole or nothing: the
@@ -46,8 +52,12 @@ int OpenRegularFileToWrite(const std::string& name);
 // a quota), leaves the old file byte for byte as it was, text and size.
 // Only where the file system cannot tell (it sets no blocks aside, or must
 // copy a block to overwrite it) can a write still fail part-way and leave
-// the file cut short. A file that the in-place write makes is made afresh
-// (never one another made meanwhile) and removed when its write fails.
+// the file cut short. Written in place, the file is locked as
+// OpenRegularFileToWrite locks it, with Ctrl+C and the like let through
+// while another run holds it. A file that the in-place write makes is made
+// afresh (never one another made meanwhile) and removed when its write
+// fails. Ctrl+C, SIGTERM and SIGHUP otherwise wait until the file is whole
+// or as it was.
 // (No fsync: it would cost every run several milliseconds for a file of a
 // few hundred bytes.)
 bool ReplaceRegularFile(const std::string& name, const std::string& bytes);
@@ -75,10 +85,11 @@ bool NoteOwnFile(const char* name, int fd, OwnFile& own);
 // Takes away the file noted in `own`, which was not written whole: a file
 // cut short is no file. It is removed when its path still names it;
 // another file put in its place meanwhile is left alone. Where it cannot
-// be removed (a folder this user may not write), it is emptied through its
-// descriptor while that is open. Asks for no memory and uses only calls
-// that a signal handler may make, so that it serves when memory has run
-// out.
+// be removed (a folder this user may not write), it is emptied: through
+// its descriptor while that is open, else through its path when that still
+// leads to it and no other run holds it. Asks for no memory and uses only
+// calls that a signal handler may make, so that it serves when memory has
+// run out.
 void RemoveOwnFile(const OwnFile& own);
 
 // Closes the file noted in `own`, which was written whole when `whole` is

@@ -10,13 +10,15 @@ namespace qel {
 
 // SIGXFSZ ignored from now on: a write over a file-size limit then fails
 // (EFBIG), so that a listing cut short is removed and said so, and
-// tavrelon.ini is kept whole. Done first thing in main.
+// tavrelon.ini is kept whole. What the program was started with is kept for
+// the programs it starts. Done first thing in main.
 void IgnoreFileSizeSignal();
 
 // In a child after fork, just before it becomes another program: every
-// signal the program changed back to its default, so that the other
-// program (the editor, ls) meets them as a user's shell leaves them.
-void DefaultSignalsForProgram();
+// signal the program changed back to what the program itself was started
+// with (ignored stays ignored, default stays default), so that the other
+// program (the editor, ls) meets them as the caller left them.
+void CallerSignalsForProgram();
 
 // While one lives, SIGINT, SIGTERM and SIGHUP are held back: one that
 // arrives meanwhile is taken, with its usual effect (the program ends as
@@ -30,8 +32,25 @@ class EndingSignalsHeld {
   EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
 
  private:
+  friend class EndingSignalsLetThrough;
   sigset_t before_;
   bool held_;
+};
+
+// While one lives, the signals that `held` holds back are let through as
+// they were before it was made: for a wait that may last (another run's
+// lock), made while nothing of the file has been changed yet, so that
+// Ctrl+C ends the run then and there.
+class EndingSignalsLetThrough {
+ public:
+  explicit EndingSignalsLetThrough(const EndingSignalsHeld& held);
+  ~EndingSignalsLetThrough();
+  EndingSignalsLetThrough(const EndingSignalsLetThrough&) = delete;
+  EndingSignalsLetThrough& operator=(const EndingSignalsLetThrough&) = delete;
+
+ private:
+  sigset_t during_;
+  bool through_;
 };
 
 }  // namespace qel

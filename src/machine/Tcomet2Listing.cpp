@@ -382,9 +382,10 @@ int Tcomet2::DspRegMemoryNW(const char* name) {
   char stamp[128];
   AscTimePrint(stamp, 76);
   // Ctrl+C and the like, from the opening on, end the program only once
-  // the listing is whole or gone.
+  // the listing is whole or gone (but for a wait for another run's lock,
+  // before anything of the file is changed).
   const EndingSignalsHeld held;
-  const int fd = OpenRegularFileToWrite(name);
+  const int fd = OpenRegularFileToWrite(name, held);
   if (fd < 0) return DspNotOpen(name);
   NoteOwnFile(name, fd, own);
   out.Begin(own);

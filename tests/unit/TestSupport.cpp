@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -135,25 +136,101 @@ std::vector<std::string> FolderNames(const std::string& dir) {
   return out;
 }
 
-bool WhileAnotherRunWrites(const std::string& name, const std::string& text,
-                           const std::function<int()>& body) {
-  const int other = open(name.c_str(), O_WRONLY | O_CLOEXEC);
-  if (other < 0 || flock(other, LOCK_EX) != 0) return false;
+namespace {
+
+// Whether process pid waits for a lock: a line "N: -> FLOCK ... pid ..."
+// of /proc/locks.
+bool WaitsForLock(pid_t pid) {
+  std::FILE* f = std::fopen("/proc/locks", "r");
+  if (f == nullptr) return false;
+  bool waits = false;
+  char line[256];
+  while (!waits && std::fgets(line, sizeof line, f) != nullptr) {
+    const char* arrow = std::strstr(line, "->");
+    char kind[16], advisory[16], mode[16];
+    long who = 0;
+    waits = arrow != nullptr &&
+            std::sscanf(arrow + 2, "%15s %15s %15s %ld", kind, advisory, mode, &who) == 4 &&
+            std::strcmp(kind, "FLOCK") == 0 && who == static_cast<long>(pid);
+  }
+  std::fclose(f);
+  return waits;
+}
+
+// Whether pid has ended within `ms` milliseconds; its status in `status`.
+bool EndsWithin(pid_t pid, int ms, int& status) {
+  for (int waited = 0;; waited += 5) {
+    const pid_t r = waitpid(pid, &status, WNOHANG);
+    if (r == pid) return true;
+    if ((r < 0 && errno != EINTR) || waited >= ms) return false;
+    usleep(5 * 1000);
+  }
+}
+
+}  // namespace
+
+WaitEnd WhileAnotherRunHolds(const std::string& name, const OtherRun& other,
+                             const std::function<int()>& body) {
+  WaitEnd result;
+  result.end.status = -1;
+  const int held = open(name.c_str(), O_WRONLY | O_CLOEXEC);
+  int p[2];
+  if (held < 0 || flock(held, LOCK_EX) != 0 || pipe(p) != 0) {
+    if (held >= 0) close(held);
+    return result;
+  }
   std::fflush(stdout);
+  std::fflush(stderr);
   const pid_t pid = fork();
   if (pid == 0) {
-    close(other);  // (the lock is the other run's, not this one's)
-    _exit(body());
+    close(held);  // (the lock is the other run's, not this one's)
+    close(p[0]);
+    dup2(p[1], 1);
+    close(p[1]);
+    sigset_t ending;
+    sigemptyset(&ending);
+    for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
+      std::signal(sig, SIG_DFL);
+      sigaddset(&ending, sig);
+    }
+    sigprocmask(SIG_UNBLOCK, &ending, nullptr);
+    const int status = body();
+    std::fflush(stdout);
+    _exit(status);
   }
-  usleep(200 * 1000);
-  const bool written =
-      pwrite(other, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size()) &&
-      ftruncate(other, static_cast<off_t>(text.size())) == 0;
-  close(other);
-  int status = -1;
-  while (pid > 0 && waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  close(p[1]);
+  for (int waited = 0; pid > 0 && !result.waited && waited < 20000; waited += 5) {
+    result.waited = WaitsForLock(pid);
+    if (!result.waited) usleep(5 * 1000);
   }
-  return written && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  bool ended = false;
+  if (result.waited) {
+    switch (other.what) {
+      case OtherRun::Writes:
+        if (pwrite(held, other.text.data(), other.text.size(), 0) !=
+                static_cast<ssize_t>(other.text.size()) ||
+            ftruncate(held, static_cast<off_t>(other.text.size())) != 0)
+          result.waited = false;
+        break;
+      case OtherRun::Removes:
+        if (unlink(name.c_str()) != 0) result.waited = false;
+        break;
+      case OtherRun::Signals:
+        kill(pid, other.sig);
+        ended = EndsWithin(pid, 1000, result.end.status);
+        result.endedWhileHeld = ended;
+        break;
+    }
+  }
+  close(held);
+  while (pid > 0 && !ended && waitpid(pid, &result.end.status, 0) < 0 && errno == EINTR) {
+  }
+  char buf[4096];
+  ssize_t n;
+  while ((n = read(p[0], buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR))
+    if (n > 0) result.end.out.append(buf, static_cast<std::size_t>(n));
+  close(p[0]);
+  return result;
 }
 
 bool RunUnprivileged(const std::function<void()>& body) {

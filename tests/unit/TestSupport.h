@@ -61,6 +61,12 @@ long AllocationsMade();
 // right then, while a file is being written. n = 0 raises none.
 void RaiseInWrite(int sig, long n);
 
+// The unit tests' close() is the system's but for a failure on request:
+// once FailClose(n) has been called, the n-th close from then on (1: the
+// next) closes the file and then reports EIO, as a network file system
+// reports a write-back error. n = 0 fails none.
+void FailClose(long n);
+
 // How a child process ended: its wait status and what it wrote on
 // standard output.
 struct ChildEnd {
@@ -72,12 +78,30 @@ struct ChildEnd {
 // child ends with status 0 after body unless body ends it.
 ChildEnd RunInChild(const std::function<void()>& body);
 
-// Another run writing the file `name`: it holds the file's lock (flock)
-// while body runs in a child process, and after a moment writes `text`
-// over the file and lets it go. True when the child ended with status 0
-// (body's result).
-bool WhileAnotherRunWrites(const std::string& name, const std::string& text,
-                           const std::function<int()>& body);
+// What another run does to a file while it holds the file's lock (flock)
+// and the run under test waits for it.
+struct OtherRun {
+  enum What { Writes, Removes, Signals };
+  What what;
+  std::string text;  // Writes: what it writes over the file
+  int sig = 0;       // Signals: what it sends the waiting run
+};
+
+// How the waiting run ended.
+struct WaitEnd {
+  bool waited = false;          // it was seen waiting for the lock
+  bool endedWhileHeld = false;  // it ended within a second of the signal
+  ChildEnd end;
+};
+
+// Another run holds the lock of the file `name` while body runs in a child
+// process (its result the exit status; SIGINT, SIGTERM and SIGHUP at their
+// defaults there). Once the child is seen waiting for the lock (its waiter
+// line in /proc/locks), the other does what `other` says and then lets the
+// lock go; after a signal it first keeps the lock up to a second for the
+// child to end.
+WaitEnd WhileAnotherRunHolds(const std::string& name, const OtherRun& other,
+                             const std::function<int()>& body);
 
 // The user and group that RunUnprivileged takes when the tests run as root
 // (nobody, nogroup).

@@ -1,10 +1,12 @@
-// The unit tests' write(): the program's calls of it reach it through the
-// linker (--wrap=write), and it is the system's but for a signal raised
-// from inside it on request (see TestSupport.h).
+// The unit tests' write() and close(): the program's calls of them reach
+// them through the linker (--wrap=write, --wrap=close), and they are the
+// system's but for a signal raised from inside a write, or a close that
+// fails, on request (see TestSupport.h).
 #include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstddef>
 
 #include "TestSupport.h"
@@ -13,6 +15,7 @@ namespace {
 
 std::atomic<long> writesBeforeSignal{0};
 std::atomic<int> signalToRaise{0};
+std::atomic<long> closesBeforeFailure{0};
 
 }  // namespace
 
@@ -24,11 +27,24 @@ extern "C" ssize_t __wrap_write(int fd, const void* buf, std::size_t n) {
   return __real_write(fd, buf, n);
 }
 
+extern "C" int __real_close(int fd);
+
+extern "C" int __wrap_close(int fd) {
+  const int r = __real_close(fd);
+  if (r == 0 && closesBeforeFailure.load() > 0 && closesBeforeFailure.fetch_sub(1) == 1) {
+    errno = EIO;
+    return -1;
+  }
+  return r;
+}
+
 namespace testsupport {
 
 void RaiseInWrite(int sig, long n) {
   signalToRaise.store(sig);
   writesBeforeSignal.store(n);
 }
+
+void FailClose(long n) { closesBeforeFailure.store(n); }
 
 }  // namespace testsupport

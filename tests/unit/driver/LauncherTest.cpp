@@ -1,8 +1,9 @@
-// The programs the menu starts meet the signals as a user's shell leaves
-// them, though the program itself ignores SIGXFSZ.
+// The programs the menu starts meet the signals as the program's caller
+// left them, though the program itself ignores SIGXFSZ.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -21,7 +22,7 @@ long long IgnoredSignals(const std::string& status) {
   return std::strtoll(status.c_str() + at + 7, nullptr, 16);
 }
 
-TEST(Launcher, StartedProgramsFindFileSizeSignalsAtTheirDefault) {
+TEST(Launcher, StartedProgramsFindFileSizeSignalsAsTheCallerLeftThem) {
   drivertest::InTempDir dir;
   // Stand-ins for ls and gedit that print their own signal state.
   ASSERT_EQ(mkdir("bin", 0755), 0);
@@ -33,19 +34,24 @@ TEST(Launcher, StartedProgramsFindFileSizeSignalsAtTheirDefault) {
   const struct {
     const char* what;
     std::function<void()> start;
-  } cases[] = {
+  } programs[] = {
       {"ls", [] { qel::ListFolder(""); }},
       {"gedit", [] { qel::StartEditor({"a.casl"}); }},
   };
-  for (const auto& c : cases) {
-    const testsupport::ChildEnd end = testsupport::RunInChild([&] {
-      setenv("PATH", path.c_str(), 1);
-      qel::IgnoreFileSizeSignal();
-      c.start();
-    });
-    const long long ignored = IgnoredSignals(end.out);
-    EXPECT_GE(ignored, 0) << c.what << ":\n" << end.out;
-    EXPECT_EQ(ignored & (1LL << (SIGXFSZ - 1)), 0) << c.what << ":\n" << end.out;
+  for (const bool callerIgnores : {false, true}) {
+    for (const auto& c : programs) {
+      const testsupport::ChildEnd end = testsupport::RunInChild([&] {
+        setenv("PATH", path.c_str(), 1);
+        std::signal(SIGXFSZ, callerIgnores ? SIG_IGN : SIG_DFL);
+        qel::IgnoreFileSizeSignal();
+        c.start();
+      });
+      const long long ignored = IgnoredSignals(end.out);
+      EXPECT_GE(ignored, 0) << c.what << ":\n" << end.out;
+      EXPECT_EQ((ignored & (1LL << (SIGXFSZ - 1))) != 0, callerIgnores)
+          << c.what << ", caller ignores: " << callerIgnores << ":\n"
+          << end.out;
+    }
   }
 }
 

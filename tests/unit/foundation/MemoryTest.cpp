@@ -47,7 +47,8 @@ TEST(NoMemory, TheFileBeingWrittenGoesWhenItIsStillTheOneOpened) {
     const testsupport::ChildEnd end = testsupport::RunInChild([&] {
       qel::InstallNoMemoryHandler();
       qel::b->SetLang(1);
-      const int fd = qel::OpenRegularFileToWrite(name);
+      const qel::EndingSignalsHeld held;
+      const int fd = qel::OpenRegularFileToWrite(name, held);
       if (fd < 0 || write(fd, "being written", 13) != 13) _exit(2);
       const auto own = std::make_unique<qel::OwnFile>();
       if (!qel::NoteOwnFile(name.c_str(), fd, *own)) _exit(3);

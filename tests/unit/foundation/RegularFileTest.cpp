@@ -398,17 +398,6 @@ TEST_F(ReplaceFile, ASignalWhileTheFileIsWrittenEndsTheProgramOnceItIsWhole) {
   }
 }
 
-TEST_F(ReplaceFile, InPlaceAnotherRunWritingTheFileIsWaitedFor) {
-  // Another run holds the file (two names: written in place) while it
-  // writes it: this one waits for its turn, so its text comes last, whole.
-  Write(At("a.ini"), "old settings\n", 0644);
-  ASSERT_EQ(link(At("a.ini").c_str(), At("b.ini").c_str()), 0);
-  EXPECT_TRUE(testsupport::WhileAnotherRunWrites(
-      At("a.ini"), "the other run's settings, and more\n",
-      [&] { return qel::ReplaceRegularFile(At("b.ini"), "this run's settings\n") ? 0 : 1; }));
-  EXPECT_EQ(Text(At("a.ini")), "this run's settings\n");
-}
-
 TEST_F(ReplaceFile, ALinkIsNeverReplaced) {
   ASSERT_EQ(chmod(base_.c_str(), 0777), 0);
   // A dangling link: the file it names is made.

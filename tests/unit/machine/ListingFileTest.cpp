@@ -14,6 +14,7 @@
 #include <string>
 
 #include "ListingFixture.h"
+#include "foundation/RegularFile.h"
 
 using machinetest::ListingFixture;
 using qel::m;
@@ -150,41 +151,103 @@ TEST_F(ListingFile, ASignalWhileTheListingIsWrittenEndsTheProgramOnceItIsWhole) 
   }
 }
 
-TEST_F(ListingFile, AnotherRunWritingTheListingIsWaitedFor) {
-  // Another run holds the listing while it writes it: this one waits for
-  // its turn, and the listing is then this run's whole.
+TEST_F(ListingFile, AnotherRunHoldingTheFileIsWaitedFor) {
+  // Another run holds the listing, or tavrelon.ini with a second name
+  // (written in place), while this run waits for it. When the other writes
+  // it, or removes it, this run's whole text is then what the name leads
+  // to, and only then is success told. Ctrl+C or SIGTERM while it waits
+  // ends it at once, as that signal ends it, with the file as it was.
   LargeImage();
   const std::string whole = WithoutStamp(Write());
-  EXPECT_TRUE(testsupport::WhileAnotherRunWrites(file_, "the other run's listing\n",
-                                                 [&] { return m->DspRegMemoryNW(name_); }));
-  EXPECT_TRUE(WithoutStamp(FileText()) == whole) << FileText().substr(0, 200);
+  const std::string ini = "tavrelon-lock-b.ini";
+  const std::string iniText = "this run's settings\n";
+  using testsupport::OtherRun;
+  const struct {
+    bool listing;
+    OtherRun other;
+  } cases[] = {
+      {true, {OtherRun::Writes, "the other run's listing\n"}},
+      {true, {OtherRun::Removes, ""}},
+      {true, {OtherRun::Signals, "", SIGINT}},
+      {true, {OtherRun::Signals, "", SIGTERM}},
+      {false, {OtherRun::Writes, "the other run's settings, and more\n"}},
+      {false, {OtherRun::Removes, ""}},
+      {false, {OtherRun::Signals, "", SIGINT}},
+  };
+  for (const auto& c : cases) {
+    const std::string& name = c.listing ? file_ : ini;
+    const std::string earlier = c.listing ? "the earlier listing\n" : "old settings\n";
+    const std::string row =
+        std::string(c.listing ? "listing" : "ini") + " row " + std::to_string(&c - cases);
+    ASSERT_TRUE(testsupport::WriteFileBytes(name, earlier));
+    if (!c.listing) {
+      ASSERT_EQ(link(ini.c_str(), "tavrelon-lock-a.ini"), 0);
+    }
+    const testsupport::WaitEnd end = testsupport::WhileAnotherRunHolds(name, c.other, [&] {
+      if (c.listing) return m->DspRegMemoryNW(name_);
+      return qel::ReplaceRegularFile(ini, iniText) ? 0 : 1;
+    });
+    EXPECT_TRUE(end.waited) << row;
+    EXPECT_EQ(end.end.out, "") << row;
+    const std::string text = testsupport::FileBytes(name);
+    if (c.other.what == OtherRun::Signals) {
+      EXPECT_TRUE(end.endedWhileHeld) << row;
+      EXPECT_TRUE(WIFSIGNALED(end.end.status) && WTERMSIG(end.end.status) == c.other.sig)
+          << row << ": status " << end.end.status;
+      EXPECT_TRUE(text == earlier) << row << ": " << text.substr(0, 200);
+    } else {
+      EXPECT_TRUE(WIFEXITED(end.end.status) && WEXITSTATUS(end.end.status) == 0)
+          << row << ": status " << end.end.status;
+      EXPECT_TRUE((c.listing ? WithoutStamp(text) : text) == (c.listing ? whole : iniText))
+          << row << ": " << text.substr(0, 200);
+    }
+    if (!c.listing) {
+      // The other name is another file once this run's made the name anew.
+      EXPECT_EQ(testsupport::FileBytes("tavrelon-lock-a.ini"),
+                c.other.what == OtherRun::Writes ? iniText : earlier)
+          << row;
+      std::remove("tavrelon-lock-a.ini");
+      std::remove(ini.c_str());
+    }
+  }
 }
 
-TEST_F(ListingFile, AListingCutShortThatCannotBeRemovedIsEmptied) {
-  // In a folder this user may not write, a listing it may write is cut
-  // short by a file-size limit: it cannot be removed, and is left empty
-  // rather than cut.
+TEST_F(ListingFile, AListingThatFailsWhereItCannotBeRemovedIsEmptied) {
+  // In a folder this user may not write, a listing it may write fails: cut
+  // short by a file-size limit, or its close reports a write-back error (a
+  // network file system). It cannot be removed, and is left empty rather
+  // than taken for a whole one.
   LargeImage();
-  char dir[] = "/tmp/tavrelon-listing-XXXXXX";
-  ASSERT_NE(mkdtemp(dir), nullptr);
-  const std::string listing = std::string(dir) + "/aaAssembledRegMry.txt";
-  ASSERT_TRUE(testsupport::WriteFileBytes(listing, "the earlier listing\n"));
-  ASSERT_EQ(chmod(listing.c_str(), 0666), 0);
-  ASSERT_EQ(chmod(dir, 0555), 0);
-  EXPECT_TRUE(testsupport::RunUnprivileged([&] {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit r = {40 * 1024, 40 * 1024};
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &r), 0);
-    StdoutCapture cap;
-    EXPECT_EQ(m->DspRegMemoryNW(listing.c_str()), 1);
-    EXPECT_EQ(cap.Stop(), listing + " does not open.\n");
-  }));
-  struct stat st;
-  EXPECT_EQ(stat(listing.c_str(), &st), 0);
-  EXPECT_EQ(st.st_size, 0);
-  ASSERT_EQ(chmod(dir, 0755), 0);
-  EXPECT_EQ(unlink(listing.c_str()), 0);
-  EXPECT_EQ(rmdir(dir), 0);
+  const struct {
+    const char* what;
+    bool cut;  // else the close fails
+  } cases[] = {{"cut short", true}, {"failed close", false}};
+  for (const auto& c : cases) {
+    char dir[] = "/tmp/tavrelon-listing-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string listing = std::string(dir) + "/aaAssembledRegMry.txt";
+    ASSERT_TRUE(testsupport::WriteFileBytes(listing, "the earlier listing\n"));
+    ASSERT_EQ(chmod(listing.c_str(), 0666), 0);
+    ASSERT_EQ(chmod(dir, 0555), 0);
+    EXPECT_TRUE(testsupport::RunUnprivileged([&] {
+      if (c.cut) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit r = {40 * 1024, 40 * 1024};
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &r), 0);
+      }
+      StdoutCapture cap;
+      testsupport::FailClose(c.cut ? 0 : 1);
+      EXPECT_EQ(m->DspRegMemoryNW(listing.c_str()), 1);
+      testsupport::FailClose(0);
+      EXPECT_EQ(cap.Stop(), listing + " does not open.\n");
+    })) << c.what;
+    struct stat st;
+    EXPECT_EQ(stat(listing.c_str(), &st), 0) << c.what;
+    EXPECT_EQ(st.st_size, 0) << c.what;
+    ASSERT_EQ(chmod(dir, 0755), 0);
+    EXPECT_EQ(unlink(listing.c_str()), 0);
+    EXPECT_EQ(rmdir(dir), 0);
+  }
 }
 
 TEST(ListingFileName, CutOnACharacterBoundary) {
