@@ -38,33 +38,59 @@ bool WriteFileBytes(const std::string& name, const std::string& bytes) {
   return std::fclose(f) == 0 && ok;
 }
 
-ChildEnd RunInChild(const std::function<void()>& body) {
-  ChildEnd end;
+namespace {
+
+// A child process that runs body with its standard output on a pipe, and
+// ends with body's result as its exit status.
+struct Child {
+  pid_t pid = -1;
+  int out = -1;  // the pipe's reading end
+};
+
+Child StartChild(const std::function<int()>& body) {
+  Child child;
   int p[2];
-  if (pipe(p) != 0) {
-    end.status = -1;
-    return end;
-  }
+  if (pipe(p) != 0) return child;
   std::fflush(stdout);
   std::fflush(stderr);
-  const pid_t pid = fork();
-  if (pid == 0) {
+  child.pid = fork();
+  if (child.pid == 0) {
     close(p[0]);
     dup2(p[1], 1);
     close(p[1]);
-    body();
+    const int status = body();
     std::fflush(stdout);
-    _exit(0);
+    _exit(status);
   }
   close(p[1]);
+  child.out = p[0];
+  return child;
+}
+
+// Reads all the child wrote and waits for its end, unless it has been
+// waited for already (`ended`, its status then in end.status).
+void FinishChild(const Child& child, ChildEnd& end, bool ended = false) {
   char buf[4096];
   ssize_t n;
-  while ((n = read(p[0], buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR))
+  while (child.out >= 0 &&
+         ((n = read(child.out, buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR)))
     if (n > 0) end.out.append(buf, static_cast<std::size_t>(n));
-  close(p[0]);
+  if (child.out >= 0) close(child.out);
+  if (ended) return;
   end.status = -1;
-  while (pid > 0 && waitpid(pid, &end.status, 0) < 0 && errno == EINTR) {
+  while (child.pid > 0 && waitpid(child.pid, &end.status, 0) < 0 && errno == EINTR) {
   }
+}
+
+}  // namespace
+
+ChildEnd RunInChild(const std::function<void()>& body) {
+  ChildEnd end;
+  FinishChild(StartChild([&body] {
+                body();
+                return 0;
+              }),
+              end);
   return end;
 }
 
@@ -174,19 +200,12 @@ WaitEnd WhileAnotherRunHolds(const std::string& name, const OtherRun& other,
   WaitEnd result;
   result.end.status = -1;
   const int held = open(name.c_str(), O_WRONLY | O_CLOEXEC);
-  int p[2];
-  if (held < 0 || flock(held, LOCK_EX) != 0 || pipe(p) != 0) {
+  if (held < 0 || flock(held, LOCK_EX) != 0) {
     if (held >= 0) close(held);
     return result;
   }
-  std::fflush(stdout);
-  std::fflush(stderr);
-  const pid_t pid = fork();
-  if (pid == 0) {
+  const Child child = StartChild([&] {
     close(held);  // (the lock is the other run's, not this one's)
-    close(p[0]);
-    dup2(p[1], 1);
-    close(p[1]);
     sigset_t ending;
     sigemptyset(&ending);
     for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
@@ -194,42 +213,33 @@ WaitEnd WhileAnotherRunHolds(const std::string& name, const OtherRun& other,
       sigaddset(&ending, sig);
     }
     sigprocmask(SIG_UNBLOCK, &ending, nullptr);
-    const int status = body();
-    std::fflush(stdout);
-    _exit(status);
-  }
-  close(p[1]);
-  for (int waited = 0; pid > 0 && !result.waited && waited < 20000; waited += 5) {
-    result.waited = WaitsForLock(pid);
-    if (!result.waited) usleep(5 * 1000);
+    return body();
+  });
+  bool waiting = false;
+  for (int waited = 0; child.pid > 0 && !waiting && waited < 20000; waited += 5) {
+    waiting = WaitsForLock(child.pid);
+    if (!waiting) usleep(5 * 1000);
   }
   bool ended = false;
-  if (result.waited) {
+  if (waiting) {
     switch (other.what) {
       case OtherRun::Writes:
-        if (pwrite(held, other.text.data(), other.text.size(), 0) !=
-                static_cast<ssize_t>(other.text.size()) ||
-            ftruncate(held, static_cast<off_t>(other.text.size())) != 0)
-          result.waited = false;
+        result.acted = pwrite(held, other.text.data(), other.text.size(), 0) ==
+                           static_cast<ssize_t>(other.text.size()) &&
+                       ftruncate(held, static_cast<off_t>(other.text.size())) == 0;
         break;
       case OtherRun::Removes:
-        if (unlink(name.c_str()) != 0) result.waited = false;
+        result.acted = unlink(name.c_str()) == 0;
         break;
       case OtherRun::Signals:
-        kill(pid, other.sig);
-        ended = EndsWithin(pid, 1000, result.end.status);
+        result.acted = kill(child.pid, other.sig) == 0;
+        ended = EndsWithin(child.pid, 1000, result.end.status);
         result.endedWhileHeld = ended;
         break;
     }
   }
   close(held);
-  while (pid > 0 && !ended && waitpid(pid, &result.end.status, 0) < 0 && errno == EINTR) {
-  }
-  char buf[4096];
-  ssize_t n;
-  while ((n = read(p[0], buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR))
-    if (n > 0) result.end.out.append(buf, static_cast<std::size_t>(n));
-  close(p[0]);
+  FinishChild(child, result.end, ended);
   return result;
 }
 

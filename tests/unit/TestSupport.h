@@ -89,7 +89,8 @@ struct OtherRun {
 
 // How the waiting run ended.
 struct WaitEnd {
-  bool waited = false;          // it was seen waiting for the lock
+  bool acted = false;           // it was seen waiting for the lock, and
+                                // the other then did what it was to do
   bool endedWhileHeld = false;  // it ended within a second of the signal
   ChildEnd end;
 };

@@ -187,7 +187,7 @@ TEST_F(ListingFile, AnotherRunHoldingTheFileIsWaitedFor) {
       if (c.listing) return m->DspRegMemoryNW(name_);
       return qel::ReplaceRegularFile(ini, iniText) ? 0 : 1;
     });
-    EXPECT_TRUE(end.waited) << row;
+    EXPECT_TRUE(end.acted) << row;
     EXPECT_EQ(end.end.out, "") << row;
     const std::string text = testsupport::FileBytes(name);
     if (c.other.what == OtherRun::Signals) {
