@@ -309,30 +309,30 @@ void RemoveOwnFile(const OwnFile& own) {
   if (own.fd >= 0) {
     const int cut = ftruncate(own.fd, 0);
     static_cast<void>(cut);
-    return;
   }
-  if (!named) return;
-  // Closed already (its close failed): emptied through its name, when that
-  // still leads to it, and only while no other run holds it, which then
-  // writes it whole.
-  const int fd = open(own.path, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return;
-  if (fstat(fd, &now) == 0 && now.st_dev == own.dev && now.st_ino == own.ino &&
-      (flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK)) {
-    const int cut = ftruncate(fd, 0);
-    static_cast<void>(cut);
-  }
-  close(fd);
 }
 
 bool CloseOwnFile(OwnFile& own, bool whole) {
-  if (!whole) RemoveOwnFile(own);
-  const int fd = own.fd;
-  own.fd = -1;
-  if (close(fd) != 0 && whole) {
-    whole = false;
+  if (!whole) {
     RemoveOwnFile(own);
+    close(own.fd);
+    own.fd = -1;
+    return false;
   }
+  // The lock goes with the last descriptor of the open file. A second one
+  // kept across the close keeps it this run's until a file whose close
+  // failed (a network file system's write-back error) has been taken away:
+  // another run waiting for the file cannot write its whole text in
+  // between, only to have it taken away after it.
+  const int fd = own.fd;
+  own.fd = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  whole = close(fd) == 0;
+  // (Through the second descriptor; where none could be had, by its name.)
+  if (!whole) RemoveOwnFile(own);
+  // Nothing is left to write by then: the first close handed everything
+  // over, and said whether it went.
+  if (own.fd >= 0) close(own.fd);
+  own.fd = -1;
   return whole;
 }
 

@@ -85,16 +85,16 @@ bool NoteOwnFile(const char* name, int fd, OwnFile& own);
 // Takes away the file noted in `own`, which was not written whole: a file
 // cut short is no file. It is removed when its path still names it;
 // another file put in its place meanwhile is left alone. Where it cannot
-// be removed (a folder this user may not write), it is emptied: through
-// its descriptor while that is open, else through its path when that still
-// leads to it and no other run holds it. Asks for no memory and uses only
-// calls that a signal handler may make, so that it serves when memory has
-// run out.
+// be removed (a folder this user may not write), it is emptied through its
+// descriptor; with no descriptor open, it is left as it is. Asks for no
+// memory and uses only calls that a signal handler may make, so that it
+// serves when memory has run out.
 void RemoveOwnFile(const OwnFile& own);
 
 // Closes the file noted in `own`, which was written whole when `whole` is
 // true. One not written whole, or whose close fails, is taken away as
-// RemoveOwnFile takes it. True when it was written whole and closed.
+// RemoveOwnFile takes it, before its lock is let go. True when it was
+// written whole and closed.
 bool CloseOwnFile(OwnFile& own, bool whole);
 
 }  // namespace qel

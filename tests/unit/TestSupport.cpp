@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <stdio_ext.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,15 +40,6 @@ bool WriteFileBytes(const std::string& name, const std::string& bytes) {
   return std::fclose(f) == 0 && ok;
 }
 
-namespace {
-
-// A child process that runs body with its standard output on a pipe, and
-// ends with body's result as its exit status.
-struct Child {
-  pid_t pid = -1;
-  int out = -1;  // the pipe's reading end
-};
-
 Child StartChild(const std::function<int()>& body) {
   Child child;
   int p[2];
@@ -67,9 +60,7 @@ Child StartChild(const std::function<int()>& body) {
   return child;
 }
 
-// Reads all the child wrote and waits for its end, unless it has been
-// waited for already (`ended`, its status then in end.status).
-void FinishChild(const Child& child, ChildEnd& end, bool ended = false) {
+void FinishChild(const Child& child, ChildEnd& end, bool ended) {
   char buf[4096];
   ssize_t n;
   while (child.out >= 0 &&
@@ -81,8 +72,6 @@ void FinishChild(const Child& child, ChildEnd& end, bool ended = false) {
   while (child.pid > 0 && waitpid(child.pid, &end.status, 0) < 0 && errno == EINTR) {
   }
 }
-
-}  // namespace
 
 ChildEnd RunInChild(const std::function<void()>& body) {
   ChildEnd end;
@@ -162,35 +151,58 @@ std::vector<std::string> FolderNames(const std::string& dir) {
   return out;
 }
 
-namespace {
-
-// Whether process pid waits for a lock: a line "N: -> FLOCK ... pid ..."
-// of /proc/locks.
-bool WaitsForLock(pid_t pid) {
+LocksOnFile LocksOn(const std::string& name) {
+  LocksOnFile locks;
+  struct stat st;
+  if (stat(name.c_str(), &st) != 0) return locks;
   std::FILE* f = std::fopen("/proc/locks", "r");
-  if (f == nullptr) return false;
-  bool waits = false;
+  if (f == nullptr) return locks;
+  // "1: FLOCK  ADVISORY  WRITE 1234 fe:00:5678 0 EOF", a waiter with "->"
+  // before FLOCK; the device as major:minor in hexadecimal.
   char line[256];
-  while (!waits && std::fgets(line, sizeof line, f) != nullptr) {
+  while (std::fgets(line, sizeof line, f) != nullptr) {
+    const char* kind = std::strstr(line, "FLOCK");
+    char advisory[16], mode[16];
+    long pid = 0;
+    unsigned maj = 0, min = 0;
+    unsigned long long ino = 0;
+    if (kind == nullptr ||
+        std::sscanf(kind, "FLOCK %15s %15s %ld %x:%x:%llu", advisory, mode, &pid, &maj, &min,
+                    &ino) != 6 ||
+        maj != major(st.st_dev) || min != minor(st.st_dev) || ino != st.st_ino)
+      continue;
     const char* arrow = std::strstr(line, "->");
-    char kind[16], advisory[16], mode[16];
-    long who = 0;
-    waits = arrow != nullptr &&
-            std::sscanf(arrow + 2, "%15s %15s %15s %ld", kind, advisory, mode, &who) == 4 &&
-            std::strcmp(kind, "FLOCK") == 0 && who == static_cast<long>(pid);
+    (arrow != nullptr && arrow < kind ? locks.waited : locks.held) = true;
   }
   std::fclose(f);
-  return waits;
+  return locks;
 }
+
+bool WaitUntil(const std::function<bool()>& done, int ms) {
+  for (int waited = 0;; waited += 5) {
+    if (done()) return true;
+    if (waited >= ms) return false;
+    usleep(5 * 1000);
+  }
+}
+
+TempFolder::TempFolder() {
+  char dir[] = "/tmp/tavrelon-test-XXXXXX";
+  if (mkdtemp(dir) == nullptr) std::abort();
+  path_ = dir;
+}
+
+TempFolder::~TempFolder() {
+  // (Folders closed to their own user are opened again first.)
+  const std::string cmd = "chmod -R u+rwX '" + path_ + "' && rm -rf '" + path_ + "'";
+  if (std::system(cmd.c_str()) != 0) ADD_FAILURE() << path_ << " left behind";
+}
+
+namespace {
 
 // Whether pid has ended within `ms` milliseconds; its status in `status`.
 bool EndsWithin(pid_t pid, int ms, int& status) {
-  for (int waited = 0;; waited += 5) {
-    const pid_t r = waitpid(pid, &status, WNOHANG);
-    if (r == pid) return true;
-    if ((r < 0 && errno != EINTR) || waited >= ms) return false;
-    usleep(5 * 1000);
-  }
+  return WaitUntil([&] { return waitpid(pid, &status, WNOHANG) == pid; }, ms);
 }
 
 }  // namespace
@@ -215,11 +227,7 @@ WaitEnd WhileAnotherRunHolds(const std::string& name, const OtherRun& other,
     sigprocmask(SIG_UNBLOCK, &ending, nullptr);
     return body();
   });
-  bool waiting = false;
-  for (int waited = 0; child.pid > 0 && !waiting && waited < 20000; waited += 5) {
-    waiting = WaitsForLock(child.pid);
-    if (!waiting) usleep(5 * 1000);
-  }
+  const bool waiting = child.pid > 0 && WaitUntil([&] { return LocksOn(name).waited; }, 20000);
   bool ended = false;
   if (waiting) {
     switch (other.what) {
@@ -231,6 +239,12 @@ WaitEnd WhileAnotherRunHolds(const std::string& name, const OtherRun& other,
       case OtherRun::Removes:
         result.acted = unlink(name.c_str()) == 0;
         break;
+      case OtherRun::Replaces: {
+        const std::string beside = name + ".new";
+        result.acted =
+            WriteFileBytes(beside, other.text) && std::rename(beside.c_str(), name.c_str()) == 0;
+        break;
+      }
       case OtherRun::Signals:
         result.acted = kill(child.pid, other.sig) == 0;
         ended = EndsWithin(child.pid, 1000, result.end.status);

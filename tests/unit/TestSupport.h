@@ -3,6 +3,8 @@
 // without privileges.
 #pragma once
 
+#include <sys/types.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -64,8 +66,11 @@ void RaiseInWrite(int sig, long n);
 // The unit tests' close() is the system's but for a failure on request:
 // once FailClose(n) has been called, the n-th close from then on (1: the
 // next) closes the file and then reports EIO, as a network file system
-// reports a write-back error. n = 0 fails none.
-void FailClose(long n);
+// reports a write-back error. n = 0 fails none. `before` runs just before
+// that close, `after` between the close and its report: what another
+// process does meanwhile.
+void FailClose(long n, std::function<void()> before = nullptr,
+               std::function<void()> after = nullptr);
 
 // How a child process ended: its wait status and what it wrote on
 // standard output.
@@ -78,12 +83,54 @@ struct ChildEnd {
 // child ends with status 0 after body unless body ends it.
 ChildEnd RunInChild(const std::function<void()>& body);
 
+// A child process running on beside the test: its process number and the
+// reading end of the pipe on its standard output.
+struct Child {
+  pid_t pid = -1;
+  int out = -1;
+};
+
+// Starts body in a child process with its standard output on a pipe; the
+// child ends with body's result as its exit status.
+Child StartChild(const std::function<int()>& body);
+
+// Reads all the child writes and waits for its end, unless it has been
+// waited for already (`ended`, its status then in end.status).
+void FinishChild(const Child& child, ChildEnd& end, bool ended = false);
+
+// The flock locks that /proc/locks shows on the file `name` (found by its
+// device and inode, whatever process numbers the reader sees): whether a
+// process holds one, and whether one waits for one.
+struct LocksOnFile {
+  bool held = false;
+  bool waited = false;
+};
+LocksOnFile LocksOn(const std::string& name);
+
+// Whether `done` holds within `ms` milliseconds, asked every 5.
+bool WaitUntil(const std::function<bool()>& done, int ms);
+
+// A fresh folder under /tmp of its own, made for one test and removed with
+// all it holds afterwards (also when its permissions were taken away).
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::string& Path() const { return path_; }
+  std::string At(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
 // What another run does to a file while it holds the file's lock (flock)
 // and the run under test waits for it.
 struct OtherRun {
-  enum What { Writes, Removes, Signals };
+  enum What { Writes, Removes, Replaces, Signals };
   What what;
-  std::string text;  // Writes: what it writes over the file
+  std::string text;  // Writes, Replaces: the text it leaves at the name
   int sig = 0;       // Signals: what it sends the waiting run
 };
 
@@ -97,10 +144,11 @@ struct WaitEnd {
 
 // Another run holds the lock of the file `name` while body runs in a child
 // process (its result the exit status; SIGINT, SIGTERM and SIGHUP at their
-// defaults there). Once the child is seen waiting for the lock (its waiter
-// line in /proc/locks), the other does what `other` says and then lets the
-// lock go; after a signal it first keeps the lock up to a second for the
-// child to end.
+// defaults there). Once a process is seen waiting for the lock (a waiter
+// line of the file in /proc/locks), the other does what `other` says (a
+// replacement is a new file renamed over the name) and then lets the lock
+// go; after a signal it first keeps the lock up to a second for the child
+// to end.
 WaitEnd WhileAnotherRunHolds(const std::string& name, const OtherRun& other,
                              const std::function<int()>& body);
 

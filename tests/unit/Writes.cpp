@@ -8,6 +8,8 @@
 #include <atomic>
 #include <cerrno>
 #include <cstddef>
+#include <functional>
+#include <utility>
 
 #include "TestSupport.h"
 
@@ -16,6 +18,8 @@ namespace {
 std::atomic<long> writesBeforeSignal{0};
 std::atomic<int> signalToRaise{0};
 std::atomic<long> closesBeforeFailure{0};
+std::function<void()> beforeFailedClose;
+std::function<void()> afterFailedClose;
 
 }  // namespace
 
@@ -30,12 +34,13 @@ extern "C" ssize_t __wrap_write(int fd, const void* buf, std::size_t n) {
 extern "C" int __real_close(int fd);
 
 extern "C" int __wrap_close(int fd) {
+  const bool fail = closesBeforeFailure.load() > 0 && closesBeforeFailure.fetch_sub(1) == 1;
+  if (fail && beforeFailedClose) beforeFailedClose();
   const int r = __real_close(fd);
-  if (r == 0 && closesBeforeFailure.load() > 0 && closesBeforeFailure.fetch_sub(1) == 1) {
-    errno = EIO;
-    return -1;
-  }
-  return r;
+  if (!fail || r != 0) return r;
+  if (afterFailedClose) afterFailedClose();
+  errno = EIO;
+  return -1;
 }
 
 namespace testsupport {
@@ -45,6 +50,10 @@ void RaiseInWrite(int sig, long n) {
   writesBeforeSignal.store(n);
 }
 
-void FailClose(long n) { closesBeforeFailure.store(n); }
+void FailClose(long n, std::function<void()> before, std::function<void()> after) {
+  beforeFailedClose = std::move(before);
+  afterFailedClose = std::move(after);
+  closesBeforeFailure.store(n);
+}
 
 }  // namespace testsupport

@@ -20,20 +20,17 @@ class InTempDir {
   InTempDir() {
     char cwd[4096];
     if (getcwd(cwd, sizeof cwd) != nullptr) saved_ = cwd;
-    char name[] = "/tmp/tavrelon-driver-XXXXXX";
-    if (mkdtemp(name) == nullptr) std::abort();
-    dir_ = name;
-    if (chdir(dir_.c_str()) != 0) std::abort();
+    if (chdir(folder_.Path().c_str()) != 0) std::abort();
   }
+  // (Back in the earlier folder before the folder goes.)
   ~InTempDir() {
-    if (chdir(saved_.c_str()) != 0) return;
-    std::string cmd = "rm -rf '" + dir_ + "'";
-    if (std::system(cmd.c_str()) != 0) return;
+    const int back = chdir(saved_.c_str());
+    static_cast<void>(back);
   }
 
  private:
   std::string saved_;
-  std::string dir_;
+  testsupport::TempFolder folder_;
 };
 
 inline void WriteFile(const char* name, const std::string& bytes) {

@@ -64,16 +64,6 @@ constexpr uid_t kUser = testsupport::kUnprivilegedId;
 // A fresh folder for one test, removed with all it holds afterwards.
 class ReplaceFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char dir[] = "/tmp/tavrelon-replace-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    base_ = dir;
-  }
-  void TearDown() override {
-    // (Folders closed to their own user are opened again first.)
-    const std::string cmd = "chmod -R u+rwX '" + base_ + "' && rm -rf '" + base_ + "'";
-    EXPECT_EQ(std::system(cmd.c_str()), 0);
-  }
   std::string At(const char* name) const { return base_ + "/" + name; }
   // The names in the folder, sorted: a left-over new file would show here.
   std::vector<std::string> Names() const { return testsupport::FolderNames(base_); }
@@ -97,7 +87,8 @@ class ReplaceFile : public ::testing::Test {
     ASSERT_EQ(mkdir(At(name).c_str(), 0700), 0);
     ASSERT_EQ(chmod(At(name).c_str(), mode), 0);
   }
-  std::string base_;
+  const testsupport::TempFolder folder_;
+  const std::string base_ = folder_.Path();
 };
 
 TEST_F(ReplaceFile, NewTextTakesThePlaceOfTheOldWhole) {

@@ -154,59 +154,74 @@ TEST_F(ListingFile, ASignalWhileTheListingIsWrittenEndsTheProgramOnceItIsWhole) 
 TEST_F(ListingFile, AnotherRunHoldingTheFileIsWaitedFor) {
   // Another run holds the listing, or tavrelon.ini with a second name
   // (written in place), while this run waits for it. When the other writes
-  // it, or removes it, this run's whole text is then what the name leads
-  // to, and only then is success told. Ctrl+C or SIGTERM while it waits
-  // ends it at once, as that signal ends it, with the file as it was.
+  // it, removes it or puts a new file in its place, this run's whole text
+  // is then what the name leads to, and only then is success told. Ctrl+C
+  // or SIGTERM while it waits ends it at once, as that signal ends it, with
+  // the file as it was; once the lock is had, a signal waits until the file
+  // is whole. The files in a folder of the test's own, so that a run killed
+  // midway leaves nothing in the way of the next.
   LargeImage();
-  const std::string whole = WithoutStamp(Write());
-  const std::string ini = "tavrelon-lock-b.ini";
+  const testsupport::TempFolder folder;
+  const std::string listing = folder.At("aaAssembledRegMry.txt");
+  ASSERT_EQ(m->DspRegMemoryNW(listing.c_str()), 0);
+  const std::string whole = WithoutStamp(testsupport::FileBytes(listing));
+  const std::string ini = folder.At("tavrelon.ini");
+  const std::string otherName = folder.At("tavrelon-other.ini");
   const std::string iniText = "this run's settings\n";
   using testsupport::OtherRun;
   const struct {
     bool listing;
     OtherRun other;
+    int raiseInWrite;  // a signal from inside this run's first write
   } cases[] = {
-      {true, {OtherRun::Writes, "the other run's listing\n"}},
-      {true, {OtherRun::Removes, ""}},
-      {true, {OtherRun::Signals, "", SIGINT}},
-      {true, {OtherRun::Signals, "", SIGTERM}},
-      {false, {OtherRun::Writes, "the other run's settings, and more\n"}},
-      {false, {OtherRun::Removes, ""}},
-      {false, {OtherRun::Signals, "", SIGINT}},
+      {true, {OtherRun::Writes, "the other run's listing\n"}, 0},
+      {true, {OtherRun::Removes, ""}, 0},
+      {true, {OtherRun::Replaces, "the other run's new listing\n"}, 0},
+      {true, {OtherRun::Signals, "", SIGINT}, 0},
+      {true, {OtherRun::Signals, "", SIGTERM}, 0},
+      {true, {OtherRun::Writes, "the other run's listing\n"}, SIGINT},
+      {false, {OtherRun::Writes, "the other run's settings, and more\n"}, 0},
+      {false, {OtherRun::Removes, ""}, 0},
+      {false, {OtherRun::Signals, "", SIGINT}, 0},
   };
   for (const auto& c : cases) {
-    const std::string& name = c.listing ? file_ : ini;
+    const std::string& name = c.listing ? listing : ini;
     const std::string earlier = c.listing ? "the earlier listing\n" : "old settings\n";
     const std::string row =
         std::string(c.listing ? "listing" : "ini") + " row " + std::to_string(&c - cases);
     ASSERT_TRUE(testsupport::WriteFileBytes(name, earlier));
     if (!c.listing) {
-      ASSERT_EQ(link(ini.c_str(), "tavrelon-lock-a.ini"), 0);
+      ASSERT_EQ(link(ini.c_str(), otherName.c_str()), 0);
     }
     const testsupport::WaitEnd end = testsupport::WhileAnotherRunHolds(name, c.other, [&] {
-      if (c.listing) return m->DspRegMemoryNW(name_);
+      testsupport::RaiseInWrite(c.raiseInWrite, c.raiseInWrite != 0 ? 1 : 0);
+      if (c.listing) return m->DspRegMemoryNW(listing.c_str());
       return qel::ReplaceRegularFile(ini, iniText) ? 0 : 1;
     });
     EXPECT_TRUE(end.acted) << row;
     EXPECT_EQ(end.end.out, "") << row;
     const std::string text = testsupport::FileBytes(name);
-    if (c.other.what == OtherRun::Signals) {
-      EXPECT_TRUE(end.endedWhileHeld) << row;
-      EXPECT_TRUE(WIFSIGNALED(end.end.status) && WTERMSIG(end.end.status) == c.other.sig)
+    const int sig = c.other.what == OtherRun::Signals ? c.other.sig : c.raiseInWrite;
+    if (sig != 0) {
+      EXPECT_TRUE(WIFSIGNALED(end.end.status) && WTERMSIG(end.end.status) == sig)
           << row << ": status " << end.end.status;
-      EXPECT_TRUE(text == earlier) << row << ": " << text.substr(0, 200);
     } else {
       EXPECT_TRUE(WIFEXITED(end.end.status) && WEXITSTATUS(end.end.status) == 0)
           << row << ": status " << end.end.status;
+    }
+    if (c.other.what == OtherRun::Signals) {
+      EXPECT_TRUE(end.endedWhileHeld) << row;
+      EXPECT_TRUE(text == earlier) << row << ": " << text.substr(0, 200);
+    } else {
       EXPECT_TRUE((c.listing ? WithoutStamp(text) : text) == (c.listing ? whole : iniText))
           << row << ": " << text.substr(0, 200);
     }
     if (!c.listing) {
       // The other name is another file once this run's made the name anew.
-      EXPECT_EQ(testsupport::FileBytes("tavrelon-lock-a.ini"),
+      EXPECT_EQ(testsupport::FileBytes(otherName),
                 c.other.what == OtherRun::Writes ? iniText : earlier)
           << row;
-      std::remove("tavrelon-lock-a.ini");
+      std::remove(otherName.c_str());
       std::remove(ini.c_str());
     }
   }
@@ -216,19 +231,59 @@ TEST_F(ListingFile, AListingThatFailsWhereItCannotBeRemovedIsEmptied) {
   // In a folder this user may not write, a listing it may write fails: cut
   // short by a file-size limit, or its close reports a write-back error (a
   // network file system). It cannot be removed, and is left empty rather
-  // than taken for a whole one.
+  // than taken for a whole one. Another run waiting for the listing
+  // meanwhile writes its own whole listing only once that is done: it is
+  // never emptied after it.
   LargeImage();
   const struct {
     const char* what;
-    bool cut;  // else the close fails
-  } cases[] = {{"cut short", true}, {"failed close", false}};
+    bool cut;         // else the close fails
+    bool otherWaits;  // another run waits for the listing meanwhile
+  } cases[] = {{"cut short", true, false},
+               {"failed close", false, false},
+               {"failed close, another run waiting", false, true}};
   for (const auto& c : cases) {
-    char dir[] = "/tmp/tavrelon-listing-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string listing = std::string(dir) + "/aaAssembledRegMry.txt";
+    const testsupport::TempFolder folder;
+    const std::string listing = folder.At("aaAssembledRegMry.txt");
+    // The other run's listing names another source.
+    std::string others;
+    if (c.otherWaits) {
+      const std::string mine = m->SrcFileName;
+      m->SrcFileName = "other.casl";
+      ASSERT_EQ(m->DspRegMemoryNW(listing.c_str()), 0);
+      others = WithoutStamp(testsupport::FileBytes(listing));
+      m->SrcFileName = mine;
+    }
     ASSERT_TRUE(testsupport::WriteFileBytes(listing, "the earlier listing\n"));
     ASSERT_EQ(chmod(listing.c_str(), 0666), 0);
-    ASSERT_EQ(chmod(dir, 0555), 0);
+    ASSERT_EQ(chmod(folder.Path().c_str(), 0555), 0);
+    // The other run starts writing once this one has the lock, and so
+    // waits for it.
+    testsupport::Child other;
+    if (c.otherWaits) {
+      other = testsupport::StartChild([&] {
+        if (!testsupport::WaitUntil([&] { return testsupport::LocksOn(listing).held; }, 20000))
+          return 2;
+        m->SrcFileName = "other.casl";
+        return m->DspRegMemoryNW(listing.c_str());
+      });
+      ASSERT_GT(other.pid, 0);
+    }
+    // This run's close waits until the other is seen waiting. Should the
+    // close let the lock go, the other then has it at once (its waiter line
+    // goes): its whole listing is waited for before the failure is told.
+    const auto otherWaiting = [&] {
+      testsupport::WaitUntil([&] { return testsupport::LocksOn(listing).waited; }, 20000);
+    };
+    const auto otherDoneIfLetIn = [&] {
+      if (testsupport::LocksOn(listing).waited) return;
+      testsupport::WaitUntil(
+          [&] {
+            return !testsupport::LocksOn(listing).held &&
+                   WithoutStamp(testsupport::FileBytes(listing)) == others;
+          },
+          5000);
+    };
     EXPECT_TRUE(testsupport::RunUnprivileged([&] {
       if (c.cut) {
         std::signal(SIGXFSZ, SIG_IGN);
@@ -236,17 +291,28 @@ TEST_F(ListingFile, AListingThatFailsWhereItCannotBeRemovedIsEmptied) {
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &r), 0);
       }
       StdoutCapture cap;
-      testsupport::FailClose(c.cut ? 0 : 1);
+      if (c.otherWaits)
+        testsupport::FailClose(1, otherWaiting, otherDoneIfLetIn);
+      else
+        testsupport::FailClose(c.cut ? 0 : 1);
       EXPECT_EQ(m->DspRegMemoryNW(listing.c_str()), 1);
       testsupport::FailClose(0);
       EXPECT_EQ(cap.Stop(), listing + " does not open.\n");
     })) << c.what;
-    struct stat st;
-    EXPECT_EQ(stat(listing.c_str(), &st), 0) << c.what;
-    EXPECT_EQ(st.st_size, 0) << c.what;
-    ASSERT_EQ(chmod(dir, 0755), 0);
-    EXPECT_EQ(unlink(listing.c_str()), 0);
-    EXPECT_EQ(rmdir(dir), 0);
+    if (c.otherWaits) {
+      testsupport::ChildEnd end;
+      testsupport::FinishChild(other, end);
+      EXPECT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) == 0)
+          << c.what << ": status " << end.status;
+      EXPECT_EQ(end.out, "") << c.what;
+      const std::string text = testsupport::FileBytes(listing);
+      EXPECT_TRUE(WithoutStamp(text) == others)
+          << c.what << ": a listing of " << text.size() << " bytes";
+    } else {
+      struct stat st;
+      EXPECT_EQ(stat(listing.c_str(), &st), 0) << c.what;
+      EXPECT_EQ(st.st_size, 0) << c.what;
+    }
   }
 }
 
