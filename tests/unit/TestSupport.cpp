@@ -198,6 +198,18 @@ TempFolder::~TempFolder() {
   if (std::system(cmd.c_str()) != 0) ADD_FAILURE() << path_ << " left behind";
 }
 
+InTempDir::InTempDir() {
+  char cwd[4096];
+  if (getcwd(cwd, sizeof cwd) != nullptr) saved_ = cwd;
+  if (chdir(folder_.Path().c_str()) != 0) std::abort();
+}
+
+// (Back in the earlier folder before the folder goes.)
+InTempDir::~InTempDir() {
+  const int back = chdir(saved_.c_str());
+  static_cast<void>(back);
+}
+
 namespace {
 
 // Whether pid has ended within `ms` milliseconds; its status in `status`.

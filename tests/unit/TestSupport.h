@@ -125,6 +125,21 @@ class TempFolder {
   std::string path_;
 };
 
+// A TempFolder that is the current folder while it lives, for code that
+// reads and writes its files in the current folder: a run killed midway
+// leaves nothing where the next one runs.
+class InTempDir {
+ public:
+  InTempDir();
+  ~InTempDir();
+  InTempDir(const InTempDir&) = delete;
+  InTempDir& operator=(const InTempDir&) = delete;
+
+ private:
+  std::string saved_;
+  TempFolder folder_;
+};
+
 // What another run does to a file while it holds the file's lock (flock)
 // and the run under test waits for it.
 struct OtherRun {

@@ -1,5 +1,5 @@
-// A fresh temporary folder as the current folder for the length of a test,
-// since the driver reads and writes its files in the current folder.
+// Helpers for the driver's tests: the driver reads and writes its files in
+// the current folder, which a test makes a fresh one (InTempDir).
 #pragma once
 
 #include <unistd.h>
@@ -15,23 +15,7 @@
 
 namespace drivertest {
 
-class InTempDir {
- public:
-  InTempDir() {
-    char cwd[4096];
-    if (getcwd(cwd, sizeof cwd) != nullptr) saved_ = cwd;
-    if (chdir(folder_.Path().c_str()) != 0) std::abort();
-  }
-  // (Back in the earlier folder before the folder goes.)
-  ~InTempDir() {
-    const int back = chdir(saved_.c_str());
-    static_cast<void>(back);
-  }
-
- private:
-  std::string saved_;
-  testsupport::TempFolder folder_;
-};
+using testsupport::InTempDir;
 
 inline void WriteFile(const char* name, const std::string& bytes) {
   if (!testsupport::WriteFileBytes(name, bytes)) std::abort();

@@ -31,6 +31,7 @@ void RunOut() {
 }
 
 TEST(NoMemory, TheFileBeingWrittenGoesWhenItIsStillTheOneOpened) {
+  const testsupport::InTempDir dir;
   const std::string name = "tavrelon-memory-file.txt";
   const std::string other = "tavrelon-memory-other.txt";
   const struct {

@@ -246,10 +246,11 @@ TEST_F(ListingFile, AListingThatFailsWhereItCannotBeRemovedIsEmptied) {
     const testsupport::TempFolder folder;
     const std::string listing = folder.At("aaAssembledRegMry.txt");
     // The other run's listing names another source.
+    const char* const otherSource = "other.casl";
     std::string others;
     if (c.otherWaits) {
       const std::string mine = m->SrcFileName;
-      m->SrcFileName = "other.casl";
+      m->SrcFileName = otherSource;
       ASSERT_EQ(m->DspRegMemoryNW(listing.c_str()), 0);
       others = WithoutStamp(testsupport::FileBytes(listing));
       m->SrcFileName = mine;
@@ -264,7 +265,7 @@ TEST_F(ListingFile, AListingThatFailsWhereItCannotBeRemovedIsEmptied) {
       other = testsupport::StartChild([&] {
         if (!testsupport::WaitUntil([&] { return testsupport::LocksOn(listing).held; }, 20000))
           return 2;
-        m->SrcFileName = "other.casl";
+        m->SrcFileName = otherSource;
         return m->DspRegMemoryNW(listing.c_str());
       });
       ASSERT_GT(other.pid, 0);

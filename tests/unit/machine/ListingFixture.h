@@ -1,11 +1,11 @@
 // A machine and a store prepared as the driver does it, an image built by
-// hand line by line, and its listing written to a file of the test's own,
-// so that tests may run side by side.
+// hand line by line, and its listing written to a file of the test's own in
+// a fresh folder, so that tests may run side by side and a run killed midway
+// leaves nothing in the way of the next.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -18,11 +18,6 @@ namespace machinetest {
 
 class ListingFixture : public MachineTest {
  protected:
-  void TearDown() override {
-    std::remove(name_);
-    MachineTest::TearDown();
-  }
-
   // A line of the image: its label, opcode, operand text, address and
   // word count.
   static qel::TSrcDataW& AddLine(const wchar_t* label, const wchar_t* op, const wchar_t* operands,
@@ -72,6 +67,8 @@ class ListingFixture : public MachineTest {
     return text;
   }
 
+  // The listing's folder, fresh for each test.
+  const testsupport::InTempDir dir_;
   std::string file_ = std::string("tavrelon-listing-") +
                       ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
   const char* name_ = file_.c_str();
