@@ -312,28 +312,57 @@ void RemoveOwnFile(const OwnFile& own) {
   }
 }
 
+namespace {
+
+// Takes away the file noted in `own`, which failed, and then closes it:
+// its lock goes only once it is gone or empty.
+bool Discard(OwnFile& own) {
+  RemoveOwnFile(own);
+  close(own.fd);
+  own.fd = -1;
+  return false;
+}
+
+// Whether everything written to fd has reached the file system's storage:
+// false on a write-back error (a network file system's, which it tells
+// once, to the first that asks: this sync or the close).
+bool WrittenBack(int fd) {
+  int r;
+  do {
+    r = fdatasync(fd);
+  } while (r != 0 && errno == EINTR);
+  return r == 0 || errno == EINVAL;  // (EINVAL: nothing there to sync)
+}
+
+}  // namespace
+
 bool CloseOwnFile(OwnFile& own, bool whole) {
-  if (!whole) {
-    RemoveOwnFile(own);
-    close(own.fd);
-    own.fd = -1;
-    return false;
-  }
+  if (!whole) return Discard(own);
   // The lock goes with the last descriptor of the open file. A second one
   // kept across the close keeps it this run's until a file whose close
   // failed (a network file system's write-back error) has been taken away:
   // another run waiting for the file cannot write its whole text in
   // between, only to have it taken away after it.
   const int fd = own.fd;
-  own.fd = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  const int kept = fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (kept < 0) {
+    // No descriptor to spare: the write-back error is asked for by a sync
+    // while the file is still open and locked. (Only here: a sync costs a
+    // disk flush.) A close that fails after all is told, but the file is
+    // left: its text has been handed over, and with the close the lock
+    // went, so that another run may have written its own by now.
+    if (!WrittenBack(fd)) return Discard(own);
+    own.fd = -1;
+    return close(fd) == 0;
+  }
+  own.fd = kept;
   whole = close(fd) == 0;
-  // (Through the second descriptor; where none could be had, by its name.)
-  if (!whole) RemoveOwnFile(own);
+  if (!whole) return Discard(own);
   // Nothing is left to write by then: the first close handed everything
   // over, and said whether it went.
-  if (own.fd >= 0) close(own.fd);
+  close(own.fd);
   own.fd = -1;
-  return whole;
+  return true;
 }
 
 }  // namespace qel

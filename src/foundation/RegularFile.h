@@ -93,8 +93,11 @@ void RemoveOwnFile(const OwnFile& own);
 
 // Closes the file noted in `own`, which was written whole when `whole` is
 // true. One not written whole, or whose close fails, is taken away as
-// RemoveOwnFile takes it, before its lock is let go. True when it was
-// written whole and closed.
+// RemoveOwnFile takes it, before its lock is let go. Where no descriptor is
+// left to keep the lock across the close, a write-back error is asked for
+// by a sync before it instead; a close that still fails then leaves the
+// file, whose lock is no longer this run's. True when it was written whole
+// and closed; nothing of it stays open either way.
 bool CloseOwnFile(OwnFile& own, bool whole);
 
 }  // namespace qel

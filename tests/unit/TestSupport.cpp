@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -151,25 +152,66 @@ std::vector<std::string> FolderNames(const std::string& dir) {
   return out;
 }
 
+namespace {
+
+// Reads "FLOCK ADVISORY WRITE 1234 fe:00:5678 ..." from `kind` on (the
+// device as major:minor in hexadecimal, as the kernel prints locks).
+bool ParseFlock(const char* kind, unsigned& maj, unsigned& min, unsigned long long& ino) {
+  char advisory[16], mode[16];
+  long pid = 0;
+  return kind != nullptr && std::sscanf(kind, "FLOCK %15s %15s %ld %x:%x:%llu", advisory, mode,
+                                        &pid, &maj, &min, &ino) == 6;
+}
+
+// The device of the file system that holds `name` as the kernel prints it
+// with a lock: that of the file system itself, which is not always the one
+// stat() gives (btrfs, an overlay). Read off a shared lock of this
+// process's own on the folder that holds the file, in
+// /proc/self/fdinfo. (Through opendir and closedir, whose close is never
+// one that FailClose counts.) Where none can be had, stat()'s.
+void LockDevice(const std::string& name, const struct stat& st, unsigned& maj, unsigned& min) {
+  maj = major(st.st_dev);
+  min = minor(st.st_dev);
+  char real[PATH_MAX];
+  if (realpath(name.c_str(), real) == nullptr) return;
+  std::string folder = real;
+  folder.resize(std::max<std::size_t>(folder.rfind('/'), 1));
+  DIR* d = opendir(folder.c_str());
+  if (d == nullptr) return;
+  if (flock(dirfd(d), LOCK_SH | LOCK_NB) == 0) {
+    const std::string info = "/proc/self/fdinfo/" + std::to_string(dirfd(d));
+    if (std::FILE* f = std::fopen(info.c_str(), "r")) {
+      char line[256];
+      unsigned long long ino = 0;
+      while (std::fgets(line, sizeof line, f) != nullptr)
+        if (std::strncmp(line, "lock:", 5) == 0 &&
+            ParseFlock(std::strstr(line, "FLOCK"), maj, min, ino))
+          break;
+      std::fclose(f);
+    }
+  }
+  closedir(d);
+}
+
+}  // namespace
+
 LocksOnFile LocksOn(const std::string& name) {
   LocksOnFile locks;
   struct stat st;
   if (stat(name.c_str(), &st) != 0) return locks;
+  unsigned dev_major, dev_minor;
+  LockDevice(name, st, dev_major, dev_minor);
   std::FILE* f = std::fopen("/proc/locks", "r");
   if (f == nullptr) return locks;
   // "1: FLOCK  ADVISORY  WRITE 1234 fe:00:5678 0 EOF", a waiter with "->"
-  // before FLOCK; the device as major:minor in hexadecimal.
+  // before FLOCK.
   char line[256];
   while (std::fgets(line, sizeof line, f) != nullptr) {
     const char* kind = std::strstr(line, "FLOCK");
-    char advisory[16], mode[16];
-    long pid = 0;
     unsigned maj = 0, min = 0;
     unsigned long long ino = 0;
-    if (kind == nullptr ||
-        std::sscanf(kind, "FLOCK %15s %15s %ld %x:%x:%llu", advisory, mode, &pid, &maj, &min,
-                    &ino) != 6 ||
-        maj != major(st.st_dev) || min != minor(st.st_dev) || ino != st.st_ino)
+    if (!ParseFlock(kind, maj, min, ino) || maj != dev_major || min != dev_minor ||
+        ino != st.st_ino)
       continue;
     const char* arrow = std::strstr(line, "->");
     (arrow != nullptr && arrow < kind ? locks.waited : locks.held) = true;

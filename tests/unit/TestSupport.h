@@ -72,6 +72,13 @@ void RaiseInWrite(int sig, long n);
 void FailClose(long n, std::function<void()> before = nullptr,
                std::function<void()> after = nullptr);
 
+// The unit tests' fdatasync() is the system's but for a failure on
+// request, in the same way: once FailSync(n) has been called, the n-th
+// sync from then on (1: the next) syncs and then reports EIO, as a network
+// file system reports a write-back error to the first that asks. n = 0
+// fails none. `before` runs just before that sync.
+void FailSync(long n, std::function<void()> before = nullptr);
+
 // How a child process ended: its wait status and what it wrote on
 // standard output.
 struct ChildEnd {
@@ -99,7 +106,8 @@ Child StartChild(const std::function<int()>& body);
 void FinishChild(const Child& child, ChildEnd& end, bool ended = false);
 
 // The flock locks that /proc/locks shows on the file `name` (found by its
-// device and inode, whatever process numbers the reader sees): whether a
+// file system's device as the kernel prints it, whatever stat() says of
+// it, and its inode, whatever process numbers the reader sees): whether a
 // process holds one, and whether one waits for one.
 struct LocksOnFile {
   bool held = false;

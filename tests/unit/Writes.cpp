@@ -1,7 +1,8 @@
-// The unit tests' write() and close(): the program's calls of them reach
-// them through the linker (--wrap=write, --wrap=close), and they are the
-// system's but for a signal raised from inside a write, or a close that
-// fails, on request (see TestSupport.h).
+// The unit tests' write(), close() and fdatasync(): the program's calls of
+// them reach them through the linker (--wrap=write, --wrap=close,
+// --wrap=fdatasync), and they are the system's but for a signal raised from
+// inside a write, or a close or a sync that fails, on request (see
+// TestSupport.h).
 #include <signal.h>
 #include <unistd.h>
 
@@ -20,6 +21,8 @@ std::atomic<int> signalToRaise{0};
 std::atomic<long> closesBeforeFailure{0};
 std::function<void()> beforeFailedClose;
 std::function<void()> afterFailedClose;
+std::atomic<long> syncsBeforeFailure{0};
+std::function<void()> beforeFailedSync;
 
 }  // namespace
 
@@ -43,6 +46,17 @@ extern "C" int __wrap_close(int fd) {
   return -1;
 }
 
+extern "C" int __real_fdatasync(int fd);
+
+extern "C" int __wrap_fdatasync(int fd) {
+  const bool fail = syncsBeforeFailure.load() > 0 && syncsBeforeFailure.fetch_sub(1) == 1;
+  if (fail && beforeFailedSync) beforeFailedSync();
+  const int r = __real_fdatasync(fd);
+  if (!fail || r != 0) return r;
+  errno = EIO;
+  return -1;
+}
+
 namespace testsupport {
 
 void RaiseInWrite(int sig, long n) {
@@ -54,6 +68,11 @@ void FailClose(long n, std::function<void()> before, std::function<void()> after
   beforeFailedClose = std::move(before);
   afterFailedClose = std::move(after);
   closesBeforeFailure.store(n);
+}
+
+void FailSync(long n, std::function<void()> before) {
+  beforeFailedSync = std::move(before);
+  syncsBeforeFailure.store(n);
 }
 
 }  // namespace testsupport

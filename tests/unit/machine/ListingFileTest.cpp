@@ -2,6 +2,7 @@
 // the image, the last word of the last program included; the file itself,
 // which must be a regular file and written whole; and the source name in
 // its header.
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -11,7 +12,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "ListingFixture.h"
 #include "foundation/RegularFile.h"
@@ -227,37 +230,54 @@ TEST_F(ListingFile, AnotherRunHoldingTheFileIsWaitedFor) {
   }
 }
 
-TEST_F(ListingFile, AListingThatFailsWhereItCannotBeRemovedIsEmptied) {
-  // In a folder this user may not write, a listing it may write fails: cut
-  // short by a file-size limit, or its close reports a write-back error (a
-  // network file system). It cannot be removed, and is left empty rather
-  // than taken for a whole one. Another run waiting for the listing
-  // meanwhile writes its own whole listing only once that is done: it is
-  // never emptied after it.
+TEST_F(ListingFile, AFailedListingIsTakenAwayBeforeItsLockGoes) {
+  // A listing that this user may write fails: cut short by a file-size
+  // limit, or its close or sync reports a write-back error (a network file
+  // system). It is taken away while its lock is still this run's: in a
+  // folder this user may not write, it cannot be removed and is left empty
+  // rather than taken for a whole one. Another run waiting for the listing
+  // meanwhile writes its own whole listing only once that is done, and
+  // nothing takes it away afterwards. With no descriptor to spare (the
+  // listing takes the last one), a write-back error is asked for by a sync
+  // before the close; a close that fails after it leaves the file to the
+  // other run. Nothing of a listing stays open, not even a failed one: a
+  // descriptor left behind would keep its lock, and the next listing of
+  // the same run would wait for it without end.
   LargeImage();
+  enum Fault { None, Cut, Close, Sync };
   const struct {
     const char* what;
-    bool cut;         // else the close fails
+    Fault fault;
+    bool noSpare;     // the listing takes the last descriptor
+    bool writable;    // the folder is this user's to write
     bool otherWaits;  // another run waits for the listing meanwhile
-  } cases[] = {{"cut short", true, false},
-               {"failed close", false, false},
-               {"failed close, another run waiting", false, true}};
+  } cases[] = {
+      {"written whole", None, false, false, false},
+      {"cut short", Cut, false, false, false},
+      {"failed close", Close, false, false, false},
+      {"failed close, another run waiting", Close, false, false, true},
+      {"no spare descriptor", None, true, false, false},
+      {"no spare descriptor, failed sync", Sync, true, false, false},
+      {"no spare descriptor, failed sync, another run waiting", Sync, true, true, true},
+      {"no spare descriptor, close failed after the sync, another run waiting", Close, true, true,
+       true},
+  };
   for (const auto& c : cases) {
     const testsupport::TempFolder folder;
     const std::string listing = folder.At("aaAssembledRegMry.txt");
-    // The other run's listing names another source.
+    // This run's whole listing, and the other run's, which names another
+    // source.
+    ASSERT_EQ(m->DspRegMemoryNW(listing.c_str()), 0);
+    const std::string mine = WithoutStamp(testsupport::FileBytes(listing));
     const char* const otherSource = "other.casl";
-    std::string others;
-    if (c.otherWaits) {
-      const std::string mine = m->SrcFileName;
-      m->SrcFileName = otherSource;
-      ASSERT_EQ(m->DspRegMemoryNW(listing.c_str()), 0);
-      others = WithoutStamp(testsupport::FileBytes(listing));
-      m->SrcFileName = mine;
-    }
+    const std::string source = m->SrcFileName;
+    m->SrcFileName = otherSource;
+    ASSERT_EQ(m->DspRegMemoryNW(listing.c_str()), 0);
+    const std::string others = WithoutStamp(testsupport::FileBytes(listing));
+    m->SrcFileName = source;
     ASSERT_TRUE(testsupport::WriteFileBytes(listing, "the earlier listing\n"));
     ASSERT_EQ(chmod(listing.c_str(), 0666), 0);
-    ASSERT_EQ(chmod(folder.Path().c_str(), 0555), 0);
+    ASSERT_EQ(chmod(folder.Path().c_str(), c.writable ? 0777 : 0555), 0);
     // The other run starts writing once this one has the lock, and so
     // waits for it.
     testsupport::Child other;
@@ -270,49 +290,72 @@ TEST_F(ListingFile, AListingThatFailsWhereItCannotBeRemovedIsEmptied) {
       });
       ASSERT_GT(other.pid, 0);
     }
-    // This run's close waits until the other is seen waiting. Should the
-    // close let the lock go, the other then has it at once (its waiter line
-    // goes): its whole listing is waited for before the failure is told.
-    const auto otherWaiting = [&] {
-      testsupport::WaitUntil([&] { return testsupport::LocksOn(listing).waited; }, 20000);
-    };
-    const auto otherDoneIfLetIn = [&] {
-      if (testsupport::LocksOn(listing).waited) return;
-      testsupport::WaitUntil(
-          [&] {
-            return !testsupport::LocksOn(listing).held &&
-                   WithoutStamp(testsupport::FileBytes(listing)) == others;
-          },
-          5000);
-    };
-    EXPECT_TRUE(testsupport::RunUnprivileged([&] {
-      if (c.cut) {
+    const bool passed = testsupport::RunUnprivileged([&] {
+      if (c.fault == Cut) {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit r = {40 * 1024, 40 * 1024};
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &r), 0);
       }
+      const std::vector<std::string> fds = testsupport::FolderNames("/proc/self/fd");
       StdoutCapture cap;
-      if (c.otherWaits)
+      rlimit spare;
+      ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &spare), 0);
+      if (c.noSpare) {
+        // The lowest free descriptor is the listing's, and the last.
+        const int lowest = fcntl(0, F_DUPFD, 0);
+        ASSERT_GE(lowest, 0);
+        close(lowest);
+        const rlimit tight = {static_cast<rlim_t>(lowest) + 1, spare.rlim_max};
+        ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
+      }
+      // This run's close or sync waits until the other is seen waiting.
+      // Should the close let the lock go, the other then has it at once
+      // (its waiter line goes): its whole listing is waited for before the
+      // failure is told.
+      const auto otherWaiting = [&] {
+        setrlimit(RLIMIT_NOFILE, &spare);  // (room to look)
+        testsupport::WaitUntil([&] { return testsupport::LocksOn(listing).waited; }, 20000);
+      };
+      const auto otherDoneIfLetIn = [&] {
+        if (testsupport::LocksOn(listing).waited) return;
+        testsupport::WaitUntil(
+            [&] {
+              return !testsupport::LocksOn(listing).held &&
+                     WithoutStamp(testsupport::FileBytes(listing)) == others;
+            },
+            5000);
+      };
+      if (c.fault == Close && c.otherWaits)
         testsupport::FailClose(1, otherWaiting, otherDoneIfLetIn);
-      else
-        testsupport::FailClose(c.cut ? 0 : 1);
-      EXPECT_EQ(m->DspRegMemoryNW(listing.c_str()), 1);
+      else if (c.fault == Close)
+        testsupport::FailClose(1);
+      else if (c.fault == Sync)
+        testsupport::FailSync(1, c.otherWaits ? std::function<void()>(otherWaiting) : nullptr);
+      const int result = m->DspRegMemoryNW(listing.c_str());
       testsupport::FailClose(0);
-      EXPECT_EQ(cap.Stop(), listing + " does not open.\n");
-    })) << c.what;
+      testsupport::FailSync(0);
+      setrlimit(RLIMIT_NOFILE, &spare);
+      const std::string out = cap.Stop();
+      EXPECT_EQ(testsupport::FolderNames("/proc/self/fd"), fds) << "a descriptor left open";
+      EXPECT_EQ(result, c.fault == None ? 0 : 1);
+      EXPECT_EQ(out, c.fault == None ? "" : listing + " does not open.\n");
+    });
+    EXPECT_TRUE(passed) << c.what;
+    std::string expected = c.fault == None ? mine : "";
     if (c.otherWaits) {
       testsupport::ChildEnd end;
       testsupport::FinishChild(other, end);
       EXPECT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) == 0)
           << c.what << ": status " << end.status;
       EXPECT_EQ(end.out, "") << c.what;
-      const std::string text = testsupport::FileBytes(listing);
-      EXPECT_TRUE(WithoutStamp(text) == others)
-          << c.what << ": a listing of " << text.size() << " bytes";
-    } else {
+      expected = others;
+    }
+    const std::string text = testsupport::FileBytes(listing);
+    EXPECT_TRUE(WithoutStamp(text) == expected)
+        << c.what << ": a listing of " << text.size() << " bytes";
+    if (c.fault != None && !c.otherWaits) {
       struct stat st;
-      EXPECT_EQ(stat(listing.c_str(), &st), 0) << c.what;
-      EXPECT_EQ(st.st_size, 0) << c.what;
+      EXPECT_EQ(stat(listing.c_str(), &st), 0) << c.what << ": emptied, not removed";
     }
   }
 }
