@@ -24,20 +24,24 @@ std::function<void()> afterFailedClose;
 std::atomic<long> syncsBeforeFailure{0};
 std::function<void()> beforeFailedSync;
 
+// Whether this call is the one a countdown waits for (its last step).
+bool Due(std::atomic<long>& countdown) {
+  return countdown.load() > 0 && countdown.fetch_sub(1) == 1;
+}
+
 }  // namespace
 
 extern "C" ssize_t __real_write(int fd, const void* buf, std::size_t n);
 
 extern "C" ssize_t __wrap_write(int fd, const void* buf, std::size_t n) {
-  if (writesBeforeSignal.load() > 0 && writesBeforeSignal.fetch_sub(1) == 1)
-    raise(signalToRaise.load());
+  if (Due(writesBeforeSignal)) raise(signalToRaise.load());
   return __real_write(fd, buf, n);
 }
 
 extern "C" int __real_close(int fd);
 
 extern "C" int __wrap_close(int fd) {
-  const bool fail = closesBeforeFailure.load() > 0 && closesBeforeFailure.fetch_sub(1) == 1;
+  const bool fail = Due(closesBeforeFailure);
   if (fail && beforeFailedClose) beforeFailedClose();
   const int r = __real_close(fd);
   if (!fail || r != 0) return r;
@@ -49,7 +53,7 @@ extern "C" int __wrap_close(int fd) {
 extern "C" int __real_fdatasync(int fd);
 
 extern "C" int __wrap_fdatasync(int fd) {
-  const bool fail = syncsBeforeFailure.load() > 0 && syncsBeforeFailure.fetch_sub(1) == 1;
+  const bool fail = Due(syncsBeforeFailure);
   if (fail && beforeFailedSync) beforeFailedSync();
   const int r = __real_fdatasync(fd);
   if (!fail || r != 0) return r;
