@@ -76,6 +76,16 @@ cd "$work"
 # as a user's shell leaves it, whatever this runner was given: a write over
 # a file-size limit kills it unless it sees to that signal itself.
 run_limited() {
+  # Only standard input, output and error reach the program, as from a
+  # user's shell: what the test runner left open without close-on-exec
+  # (CTest's log) is closed, so that a descriptor limit means the same
+  # wherever the case runs.
+  local fd flags
+  for fd in $(ls /proc/$BASHPID/fd); do
+    [ "$fd" -gt 2 ] || continue
+    flags=$(sed -n 's/^flags:[[:space:]]*//p' "/proc/$BASHPID/fdinfo/$fd" 2> /dev/null)
+    [ -n "$flags" ] && (((8#$flags & 8#2000000) == 0)) && eval "exec $fd>&-"
+  done
   if [ -f "$case_dir/limits" ]; then
     while IFS= read -r lim || [ -n "$lim" ]; do
       # shellcheck disable=SC2086
