@@ -29,6 +29,21 @@ bool Due(std::atomic<long>& countdown) {
   return countdown.load() > 0 && countdown.fetch_sub(1) == 1;
 }
 
+// The system's call, made to fail when the countdown says so: it is made
+// all the same (a close closes), `before` runs just before it and `after`
+// between it and its report of EIO.
+template <typename Call>
+int FailOnRequest(std::atomic<long>& countdown, const std::function<void()>& before,
+                  const std::function<void()>& after, Call call) {
+  const bool fail = Due(countdown);
+  if (fail && before) before();
+  const int r = call();
+  if (!fail || r != 0) return r;
+  if (after) after();
+  errno = EIO;
+  return -1;
+}
+
 }  // namespace
 
 extern "C" ssize_t __real_write(int fd, const void* buf, std::size_t n);
@@ -41,24 +56,15 @@ extern "C" ssize_t __wrap_write(int fd, const void* buf, std::size_t n) {
 extern "C" int __real_close(int fd);
 
 extern "C" int __wrap_close(int fd) {
-  const bool fail = Due(closesBeforeFailure);
-  if (fail && beforeFailedClose) beforeFailedClose();
-  const int r = __real_close(fd);
-  if (!fail || r != 0) return r;
-  if (afterFailedClose) afterFailedClose();
-  errno = EIO;
-  return -1;
+  return FailOnRequest(closesBeforeFailure, beforeFailedClose, afterFailedClose,
+                       [fd] { return __real_close(fd); });
 }
 
 extern "C" int __real_fdatasync(int fd);
 
 extern "C" int __wrap_fdatasync(int fd) {
-  const bool fail = Due(syncsBeforeFailure);
-  if (fail && beforeFailedSync) beforeFailedSync();
-  const int r = __real_fdatasync(fd);
-  if (!fail || r != 0) return r;
-  errno = EIO;
-  return -1;
+  return FailOnRequest(syncsBeforeFailure, beforeFailedSync, nullptr,
+                       [fd] { return __real_fdatasync(fd); });
 }
 
 namespace testsupport {

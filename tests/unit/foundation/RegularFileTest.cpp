@@ -64,9 +64,9 @@ constexpr uid_t kUser = testsupport::kUnprivilegedId;
 // A fresh folder for one test, removed with all it holds afterwards.
 class ReplaceFile : public ::testing::Test {
  protected:
-  std::string At(const char* name) const { return base_ + "/" + name; }
+  std::string At(const char* name) const { return folder_.At(name); }
   // The names in the folder, sorted: a left-over new file would show here.
-  std::vector<std::string> Names() const { return testsupport::FolderNames(base_); }
+  std::vector<std::string> Names() const { return testsupport::FolderNames(folder_.Path()); }
   static std::string Text(const std::string& name) { return testsupport::FileBytes(name); }
   static void Write(const std::string& name, const std::string& text, mode_t mode) {
     ASSERT_TRUE(testsupport::WriteFileBytes(name, text));
@@ -88,7 +88,6 @@ class ReplaceFile : public ::testing::Test {
     ASSERT_EQ(chmod(At(name).c_str(), mode), 0);
   }
   const testsupport::TempFolder folder_;
-  const std::string base_ = folder_.Path();
 };
 
 TEST_F(ReplaceFile, NewTextTakesThePlaceOfTheOldWhole) {
@@ -138,7 +137,7 @@ TEST_F(ReplaceFile, WhatCannotBeWrittenLeavesTheOldFileAsItWas) {
   // A read-only file stays as it is (root may write any file: seen through
   // a child that has dropped to an unprivileged user).
   Write(At("ro.ini"), "kept\n", 0444);
-  ASSERT_EQ(chmod(base_.c_str(), 0777), 0);
+  ASSERT_EQ(chmod(folder_.Path().c_str(), 0777), 0);
   EXPECT_TRUE(testsupport::RunUnprivileged(
       [&] { EXPECT_FALSE(qel::ReplaceRegularFile(At("ro.ini"), "x\n")); }));
   EXPECT_EQ(Text(At("ro.ini")), "kept\n");
@@ -173,7 +172,7 @@ TEST_F(ReplaceFile, TheWholeReplacementKeepsOwnerGroupAndMode) {
 // root (as root, by a child that has dropped to an unprivileged user).
 TEST_F(ReplaceFile, WhereNoNewFileCanTakeItsPlaceTheFileIsWrittenInPlace) {
   const bool root = geteuid() == 0;
-  ASSERT_EQ(chmod(base_.c_str(), 0777), 0);
+  ASSERT_EQ(chmod(folder_.Path().c_str(), 0777), 0);
   // A writable file in a folder this user may not write, and a link into
   // that folder from one the user may write.
   MkDir("ro", 0777);
@@ -274,7 +273,7 @@ TEST_F(ReplaceFile, ARefusedRenameFallsBackToWritingInPlace) {
 TEST_F(ReplaceFile, InPlaceAFileSizeLimitBelowTheNewTextLeavesTheFileAsItWas) {
   const std::string old = "old settings, more than twenty bytes\n";
   const std::string text = "new settings, longer than the old ones and the limit\n";
-  ASSERT_EQ(chmod(base_.c_str(), 0777), 0);
+  ASSERT_EQ(chmod(folder_.Path().c_str(), 0777), 0);
   Write(At("a.ini"), old, 0666);
   ASSERT_EQ(link(At("a.ini").c_str(), At("b.ini").c_str()), 0);
   const ino_t ino = Stat(At("a.ini")).st_ino;
@@ -390,7 +389,7 @@ TEST_F(ReplaceFile, ASignalWhileTheFileIsWrittenEndsTheProgramOnceItIsWhole) {
 }
 
 TEST_F(ReplaceFile, ALinkIsNeverReplaced) {
-  ASSERT_EQ(chmod(base_.c_str(), 0777), 0);
+  ASSERT_EQ(chmod(folder_.Path().c_str(), 0777), 0);
   // A dangling link: the file it names is made.
   MkDir("sub", 0777);
   ASSERT_EQ(symlink("sub/new.ini", At("dangling.ini").c_str()), 0);
